@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <regex>
+#include <set>
 
 namespace pack
 {
@@ -85,8 +87,8 @@ Directives ReadDirectives(const Path& source)
     return directives;
 }
 
-/// Runs a program to its end. abc2midi and FluidSynth exit with 0 after an error, so what it prints counts too.
-void Run(Command command, const Path& source, const Path& log)
+/// Runs a program and returns what it printed. abc2midi and FluidSynth exit with 0 after an error, so that counts too.
+std::string Run(Command command, const Path& source, const Path& log)
 {
     std::vector<char*> arguments;
     for (std::string& word : command)
@@ -108,6 +110,23 @@ void Run(Command command, const Path& source, const Path& log)
     const std::string printed = ReadFile(log);
     if (status != 0 || printed.find("Error in line") != printed.npos || printed.find("error:") != printed.npos)
         throw SourceError(source, fmt::format("{} failed:\n{}", command[0], printed));
+    return printed;
+}
+
+/// A FluidSynth script that loads the font with no instrument selected, and selects the default one only on the
+/// channels that play without choosing. Left to itself FluidSynth decodes the grand piano, 2 s for every score.
+std::string SynthScript(const Path& soundFont, const std::string& midiListing)
+{
+    std::string script = fmt::format("load \"{}\" 0\n", soundFont.string());
+    std::set<int> channels;
+    const std::regex event("(Program|Note on), chan=([0-9]+)");
+    for (std::sregex_iterator match(midiListing.begin(), midiListing.end(), event), end; match != end; ++match)
+    {
+        const int channel = std::stoi(match->str(2)) - 1;
+        if (channels.insert(channel).second && match->str(1) == "Note on")
+            script += fmt::format("prog {} 0\n", channel);
+    }
+    return script;
 }
 
 Command operator+(Command command, const Command& more)
@@ -182,13 +201,14 @@ void PackSound(const Path& source, const Path& soundFont, const Path& scratch, c
     std::filesystem::create_directories(output.parent_path());
     const std::string stem = scratch, rate = std::to_string(kRate), channels = std::to_string(kChannels);
     const std::string log = stem + ".log", midi = stem + ".mid", dry = stem + ".dry", wet = stem + ".wet",
-                      pcm = stem + ".pcm";
+                      pcm = stem + ".pcm", script = stem + ".synth";
 
     Run({"abc2midi", source, "-o", midi}, source, log);
 
-    // Loading only the instruments that are played spares decoding the whole font for every score.
-    Run(Words("fluidsynth -n -i -q -R 0 -C 0 -g 0.4 -o synth.dynamic-sample-loading=1 -T raw -O float") +
-            Command{"-r", rate, "-F", dry, soundFont, midi},
+    WriteFile(script, SynthScript(soundFont, Run({"mftext", midi}, source, log)));
+    Run(Words("fluidsynth -n -i -q -R 0 -C 0 -g 0.4 -T raw -O float -o synth.dynamic-sample-loading=1 "
+              "-o synth.default-soundfont= -o player.reset-synth=0") +
+            Command{"-r", rate, "-f", script, "-F", dry, midi},
         source, log);
 
     const Command format{"-t", "f32", "-r", rate, "-c", channels};
@@ -207,7 +227,7 @@ void PackSound(const Path& source, const Path& soundFont, const Path& scratch, c
     WritePcm16(pcm, samples, directives.peakDecibels);
 
     Run({"oggenc", "-Q", "-r", "-R", rate, "-C", channels, "-q", "4", "--serial", "1", "-o", output, pcm}, source, log);
-    for (const std::string& file : {log, midi, dry, wet, pcm})
+    for (const std::string& file : {log, midi, script, dry, wet, pcm})
         std::filesystem::remove(file);
 }
 
