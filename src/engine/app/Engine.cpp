@@ -1,0 +1,87 @@
+#include "engine/app/Engine.h"
+
+#include "engine/app/EngineComponents.h"
+#include "engine/base/RunState.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/World.h"
+#include "engine/time/Random.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenState.h"
+
+#include <random>
+#include <stdexcept>
+
+namespace engine
+{
+namespace
+{
+
+struct Run
+{
+    EngineConfig config;
+    bool started = false;
+    bool focused = true;
+    bool quitRequested = false;
+};
+
+} // namespace
+
+Engine::Engine(EngineConfig config)
+{
+    if (RunState<Run>().started)
+        throw std::logic_error("An engine is already running");
+    detail::EndRun();
+
+    Random::Seed(config.seed ? *config.seed : std::random_device{}());
+    RunState<Run>() = {.config = std::move(config), .started = true};
+    RegisterEngineComponents();
+}
+
+Engine::~Engine()
+{
+    World& world = RunState<World>();
+    world.NotifyQuit();
+    world.Clear();
+    RunState<Scheduler>().Clear();
+    detail::EndRun();
+}
+
+void Engine::Step(double seconds)
+{
+    World& world = RunState<World>();
+    Time::Advance(seconds);
+
+    RunPendingSceneLoads();
+    world.RunStartSteps();
+    world.RunFrameSteps();
+    RunState<Scheduler>().Update();
+    UpdateTweens();
+    // What this frame has created starts before it is first drawn.
+    world.RunStartSteps();
+
+    world.DestroyDoomed();
+}
+
+void Engine::SetFocus(bool focused)
+{
+    if (std::exchange(RunState<Run>().focused, focused) != focused)
+        RunState<World>().NotifyFocus(focused);
+}
+
+const EngineConfig& Config()
+{
+    return RunState<Run>().config;
+}
+
+void RequestQuit()
+{
+    RunState<Run>().quitRequested = true;
+}
+
+bool IsQuitRequested()
+{
+    return RunState<Run>().quitRequested;
+}
+
+} // namespace engine

@@ -1,0 +1,27 @@
+// One run of the engine. Only one exists at a time, and everything in RunState ends with it.
+#pragma once
+
+#include "engine/app/EngineConfig.h"
+
+namespace engine
+{
+
+class Engine
+{
+public:
+    explicit Engine(EngineConfig config);
+    // Tells the components that the run ends, destroys them, and releases all run state.
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Runs one frame of that length, up to but without the drawing.
+    void Step(double seconds);
+    void SetFocus(bool focused);
+};
+
+// Asks the main loop to end after this frame.
+void RequestQuit();
+bool IsQuitRequested();
+
+} // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/app/EngineComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine
+{
+
+void RegisterEngineComponents() {}
+
+} // namespace engine

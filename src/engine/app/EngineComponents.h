@@ -1,0 +1,9 @@
+// The engine's own components.
+#pragma once
+
+namespace engine
+{
+
+void RegisterEngineComponents();
+
+} // namespace engine
