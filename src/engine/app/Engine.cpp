@@ -2,8 +2,12 @@
 
 #include "engine/app/EngineComponents.h"
 #include "engine/base/RunState.h"
+#include "engine/java/JavaBridge.h"
+#include "engine/net/Http.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Store.h"
 #include "engine/time/Random.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
@@ -33,6 +37,10 @@ Engine::Engine(EngineConfig config)
         throw std::logic_error("An engine is already running");
     detail::EndRun();
 
+    if (!config.dataDir.empty())
+        Store::Open(config.dataDir);
+    SceneChanging().Add(kUnowned, Store::RequestCheckpoint);
+
     Random::Seed(config.seed ? *config.seed : std::random_device{}());
     RunState<Run>() = {.config = std::move(config), .started = true};
     RegisterEngineComponents();
@@ -44,6 +52,7 @@ Engine::~Engine()
     world.NotifyQuit();
     world.Clear();
     RunState<Scheduler>().Clear();
+    Store::Close();
     detail::EndRun();
 }
 
@@ -52,6 +61,8 @@ void Engine::Step(double seconds)
     World& world = RunState<World>();
     Time::Advance(seconds);
 
+    HttpTransfer::PollAll();
+    JavaBridge::DeliverMessages();
     RunPendingSceneLoads();
     world.RunStartSteps();
     world.RunFrameSteps();
@@ -61,6 +72,7 @@ void Engine::Step(double seconds)
     world.RunStartSteps();
 
     world.DestroyDoomed();
+    Store::EndFrame();
 }
 
 void Engine::SetFocus(bool focused)

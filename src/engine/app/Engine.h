@@ -9,6 +9,7 @@ namespace engine
 class Engine
 {
 public:
+    // Throws FolderInUseError when another copy of the game runs on the data folder.
     explicit Engine(EngineConfig config);
     // Tells the components that the run ends, destroys them, and releases all run state.
     ~Engine();

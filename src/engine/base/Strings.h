@@ -25,6 +25,14 @@ inline bool Contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
+inline bool HasControlCharacter(std::string_view text)
+{
+    for (const char letter : text)
+        if (static_cast<unsigned char>(letter) < ' ' || letter == '\x7f')
+            return true;
+    return false;
+}
+
 // The whole text as a finite decimal number, with an optional sign and white space around it.
 // T is int, long, long long, float or double.
 template <class T>
