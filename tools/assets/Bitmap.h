@@ -7,7 +7,7 @@
 namespace pack
 {
 
-/// A picture with straight alpha, top row first.
+// A picture with straight alpha, top row first.
 struct Bitmap
 {
     struct Pixel
@@ -26,10 +26,10 @@ struct Bitmap
 
     Region Whole() const { return {0, 0, width, height}; }
 
-    /// The smallest region around everything visible; one pixel when nothing is.
+    // The smallest region around everything visible; one pixel when nothing is.
     Region VisibleRegion() const;
 
-    /// The look of a covered tile: darker, and towards blue because grey or brown looks dirty.
+    // The look of a covered tile: darker, and towards blue because grey or brown looks dirty.
     Bitmap Dimmed() const;
 
     void WritePng(const Path& file, Region region) const;

@@ -12,7 +12,7 @@ namespace pack
 
 using Path = std::filesystem::path;
 
-/// A fault in a source, worded like a compiler's so that editors can jump to it.
+// A fault in a source, worded like a compiler's so that editors can jump to it.
 class SourceError : public std::runtime_error
 {
 public:
@@ -28,16 +28,16 @@ struct Line
 
 std::string ReadFile(const Path& file);
 
-/// The lines that are neither empty nor '#' comments.
+// The lines that are neither empty nor '#' comments.
 std::vector<Line> ReadLines(const Path& file);
 
-/// Creates the file's folder when it is missing.
+// Creates the file's folder when it is missing.
 void WriteFile(const Path& file, std::string_view content);
 
 std::vector<std::string> Split(std::string_view text, char separator);
 std::vector<std::string> Words(std::string_view text);
 
-/// Exactly `count` numbers separated by blanks or commas; `what` names them in the error.
+// Exactly `count` numbers separated by blanks or commas; `what` names them in the error.
 std::vector<double> Numbers(std::string text, size_t count, const Path& file, std::string_view what);
 
 } // namespace pack

@@ -35,7 +35,7 @@ struct Level
     std::vector<Layer> layers;
 };
 
-/// False when the line means nothing.
+// False when the line means nothing.
 bool ReadLine(const Line& line, Level& level)
 {
     std::istringstream in(line.text);

@@ -25,7 +25,7 @@ constexpr float kSilence = 0.003f; // Of the peak: -50 dB.
 using Command = std::vector<std::string>;
 using Samples = std::vector<float>; // Interleaved.
 
-/// What the "%!" comments of a score ask for.
+// What the "%!" comments of a score ask for.
 struct Directives
 {
     double loopSeconds = 0;
@@ -87,7 +87,7 @@ Directives ReadDirectives(const Path& source)
     return directives;
 }
 
-/// Runs a program and returns what it printed. abc2midi and FluidSynth exit with 0 after an error, so that counts too.
+// Runs a program and returns what it printed. abc2midi and FluidSynth exit with 0 after an error, so that counts too.
 std::string Run(Command command, const Path& source, const Path& log)
 {
     std::vector<char*> arguments;
@@ -113,8 +113,8 @@ std::string Run(Command command, const Path& source, const Path& log)
     return printed;
 }
 
-/// A FluidSynth script that loads the font with no instrument selected, and selects the default one only on the
-/// channels that play without choosing. Left to itself FluidSynth decodes the grand piano, 2 s for every score.
+// A FluidSynth script that loads the font with no instrument selected, and selects the default one only on the
+// channels that play without choosing. Left to itself FluidSynth decodes the grand piano, 2 s for every score.
 std::string SynthScript(const Path& soundFont, const std::string& midiListing)
 {
     std::string script = fmt::format("load \"{}\" 0\n", soundFont.string());
@@ -148,7 +148,7 @@ float Peak(const Samples& samples)
     return peak;
 }
 
-/// Cuts at the bar line and lets what rings on past it sound over the start, so that the seam cannot be heard.
+// Cuts at the bar line and lets what rings on past it sound over the start, so that the seam cannot be heard.
 void FoldIntoLoop(Samples& samples, double seconds)
 {
     const size_t length = SampleCount(seconds);

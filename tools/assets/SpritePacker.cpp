@@ -23,7 +23,7 @@ constexpr int kMaxPixelSide = 4096;
 constexpr std::string_view kIconAtlas = "DressUpIcon";
 constexpr std::string_view kIconStyle = ".icon-only { display: inline !important; }";
 
-/// What an index says about a sprite besides its trim, in canvas units.
+// What an index says about a sprite besides its trim, in canvas units.
 struct Metrics
 {
     double width = 0;
@@ -32,12 +32,12 @@ struct Metrics
     std::vector<double> border = {0, 0, 0, 0};
 };
 
-template <typename T, auto Release>
+template <class T, auto Release>
 struct Releaser
 {
     void operator()(T* object) const { Release(object); }
 };
-template <typename T, auto Release>
+template <class T, auto Release>
 using Owned = std::unique_ptr<T, Releaser<T, Release>>;
 
 pugi::xml_document LoadXml(const Path& file)
@@ -142,7 +142,7 @@ Bitmap Rasterise(const std::string& svg, const Path& source, const Metrics& metr
     return ToBitmap(surface.get());
 }
 
-/// The drawing nested, at its own coordinates, in a document that shows only its data-icon region.
+// The drawing nested, at its own coordinates, in a document that shows only its data-icon region.
 std::string IconSvg(pugi::xml_node root, const Path& source, const Metrics& metrics)
 {
     const std::vector<double> region = Numbers(root.attribute("data-icon").value(), 4, source, "data-icon");
@@ -170,7 +170,7 @@ std::string IconSvg(pugi::xml_node root, const Path& source, const Metrics& metr
                        kIconSide, region[0], region[1], region[2], region[3], drawing.str());
 }
 
-/// Writes the picture and returns its line of the record: the atlas, then the line of that atlas's index.
+// Writes the picture and returns its line of the record: the atlas, then the line of that atlas's index.
 std::string Emit(const Bitmap& bitmap, const Metrics& metrics, const Path& spriteDir, std::string_view atlas,
                  const std::string& name)
 {

@@ -24,21 +24,21 @@ public:
             Read(source);
     }
 
-    /// Drops all columns but the key and the one with this heading; false when there is none.
+    // Drops all columns but the key and the one with this heading; false when there is none.
     bool KeepColumn(const std::string& heading)
     {
-        const auto column = std::ranges::find(m_header, heading);
-        if (column == m_header.end())
+        const auto column = std::ranges::find(mHeader, heading);
+        if (column == mHeader.end())
             return false;
-        for (Row& row : m_rows)
-            row = {row.front(), row[column - m_header.begin()]};
+        for (Row& row : mRows)
+            row = {row.front(), row[column - mHeader.begin()]};
         return true;
     }
 
     void Write(const Path& output) const
     {
         std::vector<std::string> rows;
-        for (const Row& row : m_rows)
+        for (const Row& row : mRows)
             rows.push_back(fmt::to_string(fmt::join(row, kCellSeparator)));
         WriteFile(output, fmt::to_string(fmt::join(rows, kRowSeparator)));
     }
@@ -56,11 +56,11 @@ private:
         if (lines.empty())
             throw SourceError(source, "has no header row");
         const Row header = Split(lines.front().text, '\t');
-        if (m_header.empty())
-            m_header = header;
-        if (header != m_header)
+        if (mHeader.empty())
+            mHeader = header;
+        if (header != mHeader)
             throw SourceError(source, lines.front().number,
-                              fmt::format("the header must be: {}", fmt::join(m_header, " ")));
+                              fmt::format("the header must be: {}", fmt::join(mHeader, " ")));
         for (const Line& line : std::span(lines).subspan(1))
             Add(source, line);
     }
@@ -72,28 +72,28 @@ private:
         const auto fault = [&](std::string_view problem) {
             return SourceError(source, line.number, fmt::format("row \"{}\" {}", key, problem));
         };
-        if (row.size() != m_header.size())
-            throw fault(fmt::format("has {} cells, the header {}", row.size(), m_header.size()));
+        if (row.size() != mHeader.size())
+            throw fault(fmt::format("has {} cells, the header {}", row.size(), mHeader.size()));
         if (line.text.find(kCellSeparator) != std::string::npos)
             throw fault(fmt::format("holds the cell separator {}", kCellSeparator));
 
-        const auto [entry, isNew] = m_origins.try_emplace(key, Origin{m_rows.size(), source});
+        const auto [entry, isNew] = mOrigins.try_emplace(key, Origin{mRows.size(), source});
         if (isNew)
         {
-            m_rows.push_back(std::move(row));
+            mRows.push_back(std::move(row));
             return;
         }
         Origin& origin = entry->second;
         const bool isVariant = source.filename().string().find('@') != std::string::npos;
         if (!isVariant || origin.source == source)
             throw fault(fmt::format("is already in {}", origin.source.string()));
-        m_rows[origin.index] = std::move(row);
+        mRows[origin.index] = std::move(row);
         origin.source = source;
     }
 
-    Row m_header;
-    std::vector<Row> m_rows;
-    std::map<std::string, Origin> m_origins;
+    Row mHeader;
+    std::vector<Row> mRows;
+    std::map<std::string, Origin> mOrigins;
 };
 
 } // namespace
