@@ -17,15 +17,14 @@ struct XmlNode;
 using ComponentFactory = std::unique_ptr<Component> (*)();
 
 template <class T>
-std::unique_ptr<Component> MakeComponent()
-{
-    return std::make_unique<T>();
-}
+std::unique_ptr<Component> MakeComponent();
 
 class Component : public Entity
 {
 public:
     GameObject& Object() const { return *mObject; }
+    // Makes another component of the same class.
+    ComponentFactory Factory() const { return mFactory; }
 
     bool IsEnabled() const { return mEnabled; }
     void SetEnabled(bool enabled);
@@ -63,8 +62,8 @@ protected:
     virtual void OnEnable() {}
     // Before the first frame in which the component runs.
     virtual void OnStart() {}
-    // Every frame while the component runs. An override need not call this one.
-    virtual void OnUpdate();
+    // Every frame while the component runs.
+    virtual void OnUpdate() {}
     virtual void OnDisable() {}
     // Only after a creation step.
     virtual void OnDestroy() {}
@@ -74,6 +73,17 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    template <class T>
+    friend std::unique_ptr<Component> MakeComponent();
+
+    template <class T>
+    static constexpr bool InheritsFrameStep()
+    {
+        return requires
+        {
+            requires std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>;
+        };
+    }
 
     GameObject* mObject = nullptr;
     ComponentFactory mFactory = nullptr;
@@ -83,6 +93,16 @@ private:
     bool mStartQueued = false;
     bool mDying = false;
     bool mHasSequences = false;
+    bool mHasFrameStep = true;
 };
+
+template <class T>
+std::unique_ptr<Component> MakeComponent()
+{
+    std::unique_ptr<Component> component = std::make_unique<T>();
+    // Most components have no per-frame step, and the frame passes them over.
+    component->mHasFrameStep = !Component::InheritsFrameStep<T>();
+    return component;
+}
 
 } // namespace engine

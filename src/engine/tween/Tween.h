@@ -63,6 +63,9 @@ protected:
     TweenState* State() const;
 
 private:
+    template <class Field, class Value>
+    Tween With(Field TweenState::*field, Value value) const;
+
     EntityId mId;
 };
 
@@ -116,7 +119,7 @@ struct Shake
     bool fadeOut = true;
 };
 
-// Ends exactly where it began.
+// Ends where it began.
 Tween ShakePosition(Transform& target, float seconds, const Shake& shake = {});
 
 void KillTarget(const Entity& target);
