@@ -12,6 +12,7 @@ namespace engine
 class Component;
 class Fields;
 class GameObject;
+struct DrawParts;
 struct XmlNode;
 
 using ComponentFactory = std::unique_ptr<Component> (*)();
@@ -55,6 +56,8 @@ public:
     virtual void OnLoaded() {}
     // Answers SendMessage; returns whether this component knows the operation.
     virtual bool OnMessage(std::string_view /*operation*/, const std::string& /*payload*/) { return false; }
+    // A component that takes part in drawing enters itself here; asked for each picture while it runs.
+    virtual void OfferForDrawing(DrawParts&) {}
 
 protected:
     // When added to an active object, or else at that object's first activation.

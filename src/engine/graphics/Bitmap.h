@@ -1,0 +1,60 @@
+// A picture in main memory, top row first, with straight alpha unless its maker says otherwise.
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+
+struct Pixel
+{
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+inline Pixel ToPixel(const Color& color)
+{
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(std::min(std::max(value * 255 + 0.5f, 0.0f), 255.0f)); };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+struct Bitmap
+{
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {});
+
+    // Nothing when the file is missing or damaged.
+    static std::optional<Bitmap> LoadPng(const std::string& file);
+    // The contents of a PNG file.
+    std::string EncodePng() const;
+
+    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+    void Premultiply();
+    void Unpremultiply();
+    void Desaturate();
+
+    // Half the size, rounded up. Only right for premultiplied pixels.
+    Bitmap Halved() const;
+    // A transparent bitmap of the given size with this one's top left corner at (left, top).
+    Bitmap Placed(int newWidth, int newHeight, int left, int top) const;
+    // One pixel larger on every side, the edges repeated, so that filtering never reaches a neighbour in a page.
+    Bitmap Extruded() const;
+};
+
+} // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/graphics/ScenePainter.h"
+
+#include "engine/base/Log.h"
+#include "engine/graphics/Graphic.h"
+#include "engine/graphics/Painter.h"
+#include "engine/graphics/Renderer.h"
+
+namespace engine
+{
+namespace
+{
+
+constexpr Pixel kBarColor{26, 20, 46, 255};
+
+Pixel BackgroundOf(const Camera* camera)
+{
+    const Color color = camera ? camera->Background() : Camera::kDefaultBackground;
+    return ToPixel(color * Color{color.a, color.a, color.a, 1});
+}
+
+void DrawObject(Batch& batch, const DrawParts& parts, const DrawState& state)
+{
+    if (parts.graphic && state.view->isCanvas && parts.graphic->Alpha() > 0)
+    {
+        Painter painter(batch, state);
+        parts.graphic->Draw(painter);
+    }
+    if (parts.renderer)
+    {
+        DrawState sorted = state;
+        sorted.order = parts.renderer->SortingOrder().value_or(state.order);
+        Painter painter(batch, sorted);
+        parts.renderer->Draw(painter);
+    }
+}
+
+} // namespace
+
+ScenePainter::ScenePainter()
+{
+    UnloadingAssets().Add(kUnowned, [] { SheetCache::Instance().Clear(); });
+}
+
+ScenePainter::~ScenePainter()
+{
+    SheetCache::Instance().Clear();
+}
+
+const Batch& ScenePainter::Collect(Vec2 targetSize, const Camera* onlyCamera)
+{
+    mBatch.Begin(targetSize);
+    mWalk.Run(targetSize, onlyCamera, [this](const GameObject& object, const DrawParts& parts, const DrawState& state) {
+        if (state.alpha <= 0)
+            return false;
+        if (state.view->Shows(object))
+            RunGuarded([&] { DrawObject(mBatch, parts, state); });
+        return true;
+    });
+    mBatch.Finish();
+    return mBatch;
+}
+
+void ScenePainter::DrawToWindow(const Rect& area)
+{
+    SheetCache& cache = SheetCache::Instance();
+    Collect(area.Size(), nullptr);
+    cache.GetDevice().BeginWindow(area.min, area.Size(), BackgroundOf(Camera::Main()), kBarColor);
+    mBatch.Submit(cache);
+    cache.GetDevice().Present();
+    cache.EndFrame();
+}
+
+Bitmap ScenePainter::DrawToBitmap(glm::ivec2 size, const Camera* onlyCamera)
+{
+    SheetCache& cache = SheetCache::Instance();
+    Device& device = cache.GetDevice();
+    Collect(size, onlyCamera);
+    device.BeginBitmap(size, BackgroundOf(onlyCamera ? onlyCamera : Camera::Main()));
+    mBatch.Submit(cache);
+    Bitmap bitmap = device.EndBitmap();
+    cache.EndFrame();
+    bitmap.Unpremultiply();
+    return bitmap;
+}
+
+} // namespace engine

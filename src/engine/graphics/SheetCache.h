@@ -1,0 +1,67 @@
+// Owns the device and all the pixels on it. Small and middling pictures, glyphs among them, share pages in the order
+// in which they are first drawn, so that what is on the screen together mostly goes out in one draw call.
+#pragma once
+
+#include "engine/graphics/Device.h"
+#include "engine/graphics/Picture.h"
+#include "engine/graphics/SkylinePacker.h"
+
+#include <deque>
+
+namespace engine
+{
+
+// A texture on the device: a page that many pictures share, or the home of one big picture.
+struct Sheet : SheetSlot
+{
+    Device::TextureHandle texture;
+    glm::ivec2 size{};
+    bool isPage = false;
+    SkylinePacker packer;
+    unsigned lastUsedFrame = 0;
+};
+
+inline Sheet& SheetOf(const Region& region)
+{
+    return static_cast<Sheet&>(*region.sheet);
+}
+
+class SheetCache
+{
+public:
+    // It lives as long as the process: one device serves every run of the engine.
+    static SheetCache& Instance();
+
+    // Opens a device without a window when there is none yet.
+    Device& GetDevice();
+    // Replaces the device with one that has a window.
+    Device& OpenWindow(const std::string& title, glm::ivec2 size);
+    // Drops all pixels and closes the device.
+    void CloseDevice();
+
+    // Makes premultiplied pixels resident. The region spans the part of them given by `origin` and `size`, in pixels.
+    Region Add(const Bitmap& bitmap, glm::vec2 origin, glm::vec2 size);
+    // The same in a sheet of their own, whose pixels can be replaced.
+    Region AddAlone(const Bitmap& bitmap);
+    void ReplaceAlone(const Region& region, const Bitmap& bitmap);
+    void RemoveAlone(const Region& region);
+    // A white spot, in the given sheet when that is a page, so that plain colours do not end a draw call.
+    Region White(Sheet* preferred);
+
+    void MarkUsed(Sheet& sheet) const { sheet.lastUsedFrame = mFrame; }
+    // Drops the sheets that have been unused for longest, while there are more than the budget allows.
+    void EndFrame();
+    void Clear();
+    std::size_t ResidentBytes() const;
+
+private:
+    Sheet& NewSheet(glm::ivec2 size);
+    Sheet& NewPage();
+    static void Drop(Sheet& sheet);
+
+    std::unique_ptr<Device> mDevice;
+    std::deque<Sheet> mSheets;
+    unsigned mFrame = 0;
+};
+
+} // namespace engine
