@@ -15,7 +15,8 @@ namespace engine
 
 void RegisterEngineComponents()
 {
-    RegisterComponents<Camera, Canvas, CanvasGroup, GraphicRaycaster, Image, Mask, RawImage, SkinnedMeshRenderer, Text>();
+    RegisterComponents<Camera, Canvas, CanvasGroup, GraphicRaycaster, Image, Mask, RawImage, SkinnedMeshRenderer,
+                       Text>();
 }
 
 } // namespace engine

@@ -86,8 +86,8 @@ Bitmap Bitmap::Halved() const
         {
             const int right = std::min(2 * x + 1, width - 1);
             const auto mean = [&](std::uint8_t Pixel::*channel) {
-                const int sum =
-                    At(2 * x, 2 * y).*channel + At(right, 2 * y).*channel + At(2 * x, below).*channel + At(right, below).*channel;
+                const int sum = At(2 * x, 2 * y).*channel + At(right, 2 * y).*channel + At(2 * x, below).*channel +
+                                At(right, below).*channel;
                 return static_cast<std::uint8_t>((sum + 2) / 4);
             };
             half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};

@@ -24,7 +24,9 @@ struct Pixel
 
 inline Pixel ToPixel(const Color& color)
 {
-    const auto channel = [](float value) { return static_cast<std::uint8_t>(std::min(std::max(value * 255 + 0.5f, 0.0f), 255.0f)); };
+    const auto channel = [](float value) {
+        return static_cast<std::uint8_t>(std::min(std::max(value * 255 + 0.5f, 0.0f), 255.0f));
+    };
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 

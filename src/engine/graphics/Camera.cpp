@@ -67,7 +67,8 @@ void Camera::OnEnable()
 
 void Camera::OnDisable()
 {
-    std::erase_if(RunState<Cameras>().running, [this](Handle<Camera> camera) { return !camera || camera.Get() == this; });
+    std::erase_if(RunState<Cameras>().running,
+                  [this](Handle<Camera> camera) { return !camera || camera.Get() == this; });
 }
 
 Vec2 Camera::TargetSize() const

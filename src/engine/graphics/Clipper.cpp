@@ -23,7 +23,8 @@ void Cut(const std::vector<Vertex>& polygon, const HalfPlane& plane, std::vector
         if (fromDepth * toDepth < 0)
         {
             const float t = fromDepth / (fromDepth - toDepth);
-            kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+            kept.push_back(
+                {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
         }
     }
 }

@@ -98,7 +98,8 @@ void Device::CreateRenderer(bool vsync)
     if (!mWindow)
         Fail("cannot open a window");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    const Uint32 flags =
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     mRenderer.reset(SDL_CreateRenderer(mWindow.get(), -1, flags));
     if (!mRenderer)
         Fail("cannot draw with OpenGL");

@@ -11,7 +11,8 @@ enum class Shading
     Normal,
     Additive,
     Gray,
-    // An iris, for transitions: the picture closes in on the centre as maskIn goes to 1, and opens from it with maskOut.
+    // An iris, for transitions: the picture closes in on the centre as maskIn goes to 1, and opens from it with
+    // maskOut.
     Mask,
 };
 

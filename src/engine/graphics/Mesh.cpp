@@ -83,8 +83,10 @@ void Mesh::AddSlicedSprite(const Sprite& sprite, const Rect& rect, Color color, 
     // Borders that meet leave no middle to stretch, so a sliver is taken from both.
     constexpr float kLeastMiddle = 0.02f;
     const Vec2 sliver = glm::max(borders + kLeastMiddle - sprite.Size(), 0.0f) / 2.0f;
-    const std::array source{Vec2(0), sprite.BorderMin() - sliver, sprite.Size() - sprite.BorderMax() + sliver, sprite.Size()};
-    const std::array target{rect.min, rect.min + sprite.BorderMin() * scale, rect.max - sprite.BorderMax() * scale, rect.max};
+    const std::array source{Vec2(0), sprite.BorderMin() - sliver, sprite.Size() - sprite.BorderMax() + sliver,
+                            sprite.Size()};
+    const std::array target{rect.min, rect.min + sprite.BorderMin() * scale, rect.max - sprite.BorderMax() * scale,
+                            rect.max};
     for (int y = 0; y < 3; ++y)
     {
         for (int x = 0; x < 3; ++x)

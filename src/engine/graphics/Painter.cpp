@@ -39,7 +39,8 @@ public:
         Region white;
         const Region* region = &white;
         if (quad.picture)
-            region = quad.picture->Resolve({mPixelsPerUnit * quad.scale, mState.view->pixelsPerCanvasUnit, mShading == Shading::Gray});
+            region = quad.picture->Resolve(
+                {mPixelsPerUnit * quad.scale, mState.view->pixelsPerCanvasUnit, mShading == Shading::Gray});
         else
             white = SheetCache::Instance().White(mBatch.CurrentSheet());
         if (!region)
@@ -97,7 +98,10 @@ const Mesh& WithIris(const Mesh& mesh, const Material& material)
     {
         const Vec2 from = rim(sector);
         const Vec2 to = rim(sector + 1);
-        ClipMesh(mesh, std::array{HalfPlane::LeftOf(center, from), HalfPlane::LeftOf(to, center), HalfPlane::LeftOf(to, from)}, ring);
+        ClipMesh(
+            mesh,
+            std::array{HalfPlane::LeftOf(center, from), HalfPlane::LeftOf(to, center), HalfPlane::LeftOf(to, from)},
+            ring);
     }
     return ring;
 }

@@ -49,7 +49,8 @@ GameObject* Raycast(Vec2 screenPoint)
         if (!LetsTapsIn(object, parts))
             return false;
         const bool isShown = state.view->isCanvas && state.view->Shows(object);
-        if (isShown && (!topmost || state.order >= topmostOrder) && Covers(object, state, screenPoint) && TakesTaps(object))
+        if (isShown && (!topmost || state.order >= topmostOrder) && Covers(object, state, screenPoint) &&
+            TakesTaps(object))
         {
             topmost = &object;
             topmostOrder = state.order;

@@ -5,9 +5,7 @@
 namespace engine
 {
 
-SkylinePacker::SkylinePacker(int side) : mSide(side), mSteps{{0, 0}}
-{
-}
+SkylinePacker::SkylinePacker(int side) : mSide(side), mSteps{{0, 0}} {}
 
 std::optional<glm::ivec2> SkylinePacker::Place(int width, int height)
 {

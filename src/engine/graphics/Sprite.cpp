@@ -63,7 +63,8 @@ const Region* Sprite::Resolve(const PictureRequest& request) const
 int Sprite::LevelFor(float pixelsPerUnit) const
 {
     int level = 0;
-    for (float density = mDescription.density; level < kLevels - 1 && density > kMostTexelsPerPixel * pixelsPerUnit; density /= 2)
+    for (float density = mDescription.density; level < kLevels - 1 && density > kMostTexelsPerPixel * pixelsPerUnit;
+         density /= 2)
         ++level;
     return level;
 }
@@ -86,7 +87,8 @@ void Sprite::Load(Levels& levels, int wanted, const PictureRequest& request) con
         if (level > 0)
             bitmap = bitmap->Halved();
         if (level >= finest && !levels[level].IsResident())
-            levels[level] = SheetCache::Instance().Add(*bitmap, Vec2(0), Vec2(mPixelSize) / static_cast<float>(1 << level));
+            levels[level] =
+                SheetCache::Instance().Add(*bitmap, Vec2(0), Vec2(mPixelSize) / static_cast<float>(1 << level));
     }
 }
 

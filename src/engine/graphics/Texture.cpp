@@ -5,9 +5,7 @@
 namespace engine
 {
 
-Texture::Texture(int width, int height) : mPixels(std::max(width, 1), std::max(height, 1))
-{
-}
+Texture::Texture(int width, int height) : mPixels(std::max(width, 1), std::max(height, 1)) {}
 
 Texture::~Texture()
 {

@@ -61,7 +61,8 @@ public:
             [](const FT_Vector* control, const FT_Vector* to, void* self) {
                 auto& field = *static_cast<DistanceField*>(self);
                 const glm::vec2 middle = ToPixels(control);
-                field.CurveTo(glm::mix(field.mPen, middle, 2.0f / 3), glm::mix(ToPixels(to), middle, 2.0f / 3), ToPixels(to));
+                field.CurveTo(glm::mix(field.mPen, middle, 2.0f / 3), glm::mix(ToPixels(to), middle, 2.0f / 3),
+                              ToPixels(to));
                 return 0;
             },
             [](const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* self) {
@@ -91,7 +92,8 @@ private:
             for (int x = low.x; x <= high.x; ++x)
             {
                 const glm::vec2 centre = glm::vec2(x, y) + 0.5f - start;
-                const glm::vec2 away = centre - along * std::clamp(glm::dot(centre, along) * inverseSquaredLength, 0.0f, 1.0f);
+                const glm::vec2 away =
+                    centre - along * std::clamp(glm::dot(centre, along) * inverseSquaredLength, 0.0f, 1.0f);
                 float& nearest = mSquared[static_cast<std::size_t>(mSize.y - 1 - y) * mSize.x + x];
                 nearest = std::min(nearest, glm::dot(away, away));
             }
@@ -156,7 +158,8 @@ const Font* Font::For(char32_t code)
     return nullptr;
 }
 
-Font::Font(const char* file, float thickeningShare) : mFaces(std::make_unique<Faces>()), mThickeningShare(thickeningShare)
+Font::Font(const char* file, float thickeningShare)
+    : mFaces(std::make_unique<Faces>()), mThickeningShare(thickeningShare)
 {
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
@@ -201,7 +204,8 @@ std::vector<Font::Placement> Font::Place(std::u32string_view run) const
     std::vector<Placement> placements(run.size());
     for (unsigned i = 0; i < count; ++i)
     {
-        placements[glyphs[i].cluster] = {glyphs[i].codepoint, static_cast<float>(positions[i].x_advance) / mFaces->unitsPerEm,
+        placements[glyphs[i].cluster] = {glyphs[i].codepoint,
+                                         static_cast<float>(positions[i].x_advance) / mFaces->unitsPerEm,
                                          glm::vec2(positions[i].x_offset, positions[i].y_offset) / mFaces->unitsPerEm};
     }
     return placements;

@@ -45,7 +45,8 @@ Glyph::Glyph(const Font& font, unsigned index, float grow)
 
 const Region* Glyph::Resolve(const PictureRequest& request) const
 {
-    const auto size = std::lower_bound(kRasterSizes.begin(), kRasterSizes.end() - 1, WantedRasterSize(request.pixelsPerUnit));
+    const auto size =
+        std::lower_bound(kRasterSizes.begin(), kRasterSizes.end() - 1, WantedRasterSize(request.pixelsPerUnit));
     Region& region = mRegions[size - kRasterSizes.begin()];
     if (!region.IsResident())
         region = Rasterize(*size);

@@ -183,7 +183,8 @@ bool Text::BreakFor(float fontSize, Vec2 room)
     const bool wordsAreWhole = Layout().Break(mStyle.wrap ? Limit(room.x) / fontSize : kUnlimited);
     // The leading above the first line and below the last may stick out.
     const float height = HeightOf(mLayout.Lines().size() - 1, fontSize) + fontSize;
-    return wordsAreWhole && mLayout.Width() * fontSize <= Limit(room.x) + kTolerance && height <= Limit(room.y) + kTolerance;
+    return wordsAreWhole && mLayout.Width() * fontSize <= Limit(room.x) + kTolerance &&
+           height <= Limit(room.y) + kTolerance;
 }
 
 void Text::Fit(Vec2 room)
@@ -243,7 +244,9 @@ void Text::AddLayer(Mesh& mesh, float rim, Vec2 offset, std::optional<engine::Co
         const TextLayout::Character& character = mLayout.Characters()[i];
         const Vec2 pen = mPens[i].position;
         const Font* font = character.font;
-        const Glyph* glyph = font ? &Glyph::Get(*font, character.placement.glyph, (mStyle.thicken * font->ThickeningShare() + rim) / 2) : nullptr;
+        const Glyph* glyph =
+            font ? &Glyph::Get(*font, character.placement.glyph, (mStyle.thicken * font->ThickeningShare() + rim) / 2)
+                 : nullptr;
         if (!glyph || !glyph->HasInk())
         {
             mesh.AddQuad({pen, pen}, VertexColor());

@@ -22,8 +22,8 @@ bool IsBlank(char32_t code)
 // Scripts that are written without blanks, and their punctuation.
 bool IsIdeographic(char32_t code)
 {
-    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFF00 && code <= 0xFFEF) ||
-           (code >= 0x20000 && code <= 0x3FFFF);
+    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
+           (code >= 0xFF00 && code <= 0xFFEF) || (code >= 0x20000 && code <= 0x3FFFF);
 }
 
 bool MayBreakBetween(char32_t before, char32_t after)
@@ -107,7 +107,8 @@ bool TextLayout::Break(float maxWidth)
         if (character.mayStartLine && width > 0)
             lastBreak = i;
         const float advance = character.placement.advance;
-        const bool overflows = width > 0 && advance > 0 && !IsBlank(character.code) && width + advance > maxWidth + kWidthTolerance;
+        const bool overflows =
+            width > 0 && advance > 0 && !IsBlank(character.code) && width + advance > maxWidth + kWidthTolerance;
         if (!overflows && character.code != U'\n')
         {
             width += advance;
