@@ -1,0 +1,9 @@
+// The components of the foundation that templates and scenes may name.
+#pragma once
+
+namespace larkspur
+{
+
+void RegisterCoreComponents();
+
+} // namespace larkspur
