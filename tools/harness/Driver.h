@@ -82,7 +82,7 @@ public:
     bool IsTappable(std::string_view name) const;
     std::vector<ObjectView> Tree() const;
 
-    // A press and a release, a frame each. They return the id of what took the press, or zero.
+    // A press and a release, a frame each. They return the id of what the tap hit, or zero.
     std::uint64_t Tap(std::string_view name) { return Tap(Get(name)); }
     std::uint64_t Tap(const GameObject& object);
     std::uint64_t TapAt(Vec2 point);
@@ -118,7 +118,7 @@ public:
 
 private:
     std::optional<Vec2> TapPoint(const GameObject& object) const;
-    void Describe(const GameObject& object, float groupAlpha, std::vector<ObjectView>& views) const;
+    void Describe(const GameObject& object, std::vector<ObjectView>& views) const;
     void Post(InputEvent event);
 
     Journal mJournal;

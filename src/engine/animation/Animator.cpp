@@ -19,6 +19,13 @@ float TrackTime(const AnimationClip& clip, const AnimationTrack& track, double c
     return static_cast<float>(period > 0 ? time - std::floor(time / period) * period : time);
 }
 
+Vec4 ValueAt(const AnimationTrack& track, float time, Vec4 rest)
+{
+    if (track.property->kind == AnimatedProperty::Kind::Stepped)
+        return track.curve.StepAt(time + kTimeTolerance);
+    return track.curve.At(time) + (track.property->kind == AnimatedProperty::Kind::Added ? rest : Vec4(0));
+}
+
 } // namespace
 
 // A template's own clip stands in for a shared one of the same name.
@@ -209,18 +216,15 @@ void Animator::Pose()
     for (std::size_t i = 0; i < mBindings.size() && mState == clip; ++i)
     {
         const AnimationTrack& track = *mBindings[i].track;
-        Hold& hold = mHolds[mBindings[i].hold];
+        const std::size_t index = mBindings[i].hold;
+        const Hold hold = mHolds[index];
         if (!hold.object)
             continue;
 
         const float time = TrackTime(*clip, track, mTime);
-        switch (track.property->kind)
-        {
-        case AnimatedProperty::Kind::Blended: hold.written = track.curve.At(time); break;
-        case AnimatedProperty::Kind::Added: hold.written = hold.rest + track.curve.At(time); break;
-        case AnimatedProperty::Kind::Stepped: hold.written = track.curve.StepAt(time + kTimeTolerance); break;
-        }
-        track.property->set(*hold.object, hold.written);
+        track.property->set(*hold.object, ValueAt(track, time, hold.rest));
+        if (mState == clip && hold.object) // read back, since a setter may clamp
+            mHolds[index].written = track.property->get(*hold.object);
     }
 }
 

@@ -65,6 +65,7 @@ void EmitterSettings::Describe(Fields& fields)
     fields("size", size);
     fields("rotation", rotation);
     fields("spin", spin);
+    fields("sprites", sprites);
     fields("colors", colors);
     fields("worldSpace", worldSpace);
     fields("gravity", gravity);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/animation/Curve.h"
+#include "engine/graphics/Sprite.h"
 
 namespace engine
 {
@@ -69,6 +70,7 @@ struct EmitterSettings
     ValueRange size{32, 32};
     ValueRange rotation;
     ValueRange spin;
+    std::vector<const Sprite*> sprites;
     std::vector<Color> colors;
 
     // From then on. The curves run from 0 at birth to 1 at death, and multiply.

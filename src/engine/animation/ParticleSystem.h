@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/animation/EmitterSettings.h"
+#include "engine/graphics/Mesh.h"
 #include "engine/graphics/Renderer.h"
 
 #include <span>
@@ -20,7 +21,7 @@ struct Particle
     float age = 0;      // seconds
     float lifetime = 0;
     Color color;
-    int sprite = 0; // an index into the system's sprites
+    const Sprite* sprite = nullptr;
 };
 
 // It plays from the beginning whenever its object is activated, unless its template says otherwise.
@@ -33,7 +34,7 @@ public:
     void Clear() { mParticles.clear(); }
     // While it emits or has particles.
     bool IsPlaying() const { return mEmitting || !mParticles.empty(); }
-    bool SimulatesInWorldSpace() const;
+    bool SimulatesInWorldSpace() const { return mSettings.worldSpace; }
 
     // The live particles, which code may change.
     std::span<Particle> Particles() { return mParticles; }
@@ -51,8 +52,9 @@ protected:
 private:
     void Restart();
     void Advance(float seconds);
-    void Move(float seconds);
-    void Emit(float seconds);
+    void Move(float seconds, const Affine& toSimulation);
+    void Emit(float seconds, const Affine& toSimulation, int trailing);
+    int CountTrail(const Affine& toWorld);
     void Spawn(const Affine& toSimulation);
 
     EmitterSettings mSettings;
@@ -61,8 +63,11 @@ private:
     bool mFresh = false; // nothing has been simulated since the start
     bool mBurstDue = false;
     float mTime = 0; // into the current round; negative during the delay
-    float mOwed = 0; // the fraction of a particle that the rates have built up
-    Vec2 mLastOrigin{0};
+    // The fractions of a particle that time and travel have built up.
+    float mOwedByRate = 0;
+    float mOwedByTrail = 0;
+    Vec2 mLastOrigin{0}; // in the world
+    Mesh mMesh;
 };
 
 } // namespace engine

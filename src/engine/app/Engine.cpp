@@ -1,7 +1,11 @@
 #include "engine/app/Engine.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/app/EngineComponents.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/RunState.h"
+#include "engine/input/Input.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/net/Http.h"
 #include "engine/scene/SceneLoader.h"
@@ -12,6 +16,7 @@
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenState.h"
+#include "engine/ui/Layout.h"
 
 #include <random>
 #include <stdexcept>
@@ -61,6 +66,7 @@ void Engine::Step(double seconds)
     World& world = RunState<World>();
     Time::Advance(seconds);
 
+    Input::Update();
     HttpTransfer::PollAll();
     JavaBridge::DeliverMessages();
     RunPendingSceneLoads();
@@ -70,15 +76,21 @@ void Engine::Step(double seconds)
     UpdateTweens();
     // What this frame has created starts before it is first drawn.
     world.RunStartSteps();
+    Animator::UpdateAll();
+    ParticleSystem::UpdateAll();
 
     world.DestroyDoomed();
     Store::EndFrame();
+    Layout::UpdateAll();
+    Audio::Update();
 }
 
 void Engine::SetFocus(bool focused)
 {
-    if (std::exchange(RunState<Run>().focused, focused) != focused)
-        RunState<World>().NotifyFocus(focused);
+    if (std::exchange(RunState<Run>().focused, focused) == focused)
+        return;
+    RunState<World>().NotifyFocus(focused);
+    Store::Save(); // no frame follows while the window is minimised
 }
 
 const EngineConfig& Config()

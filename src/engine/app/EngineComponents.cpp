@@ -1,5 +1,7 @@
 #include "engine/app/EngineComponents.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/GraphicRaycaster.h"
@@ -9,6 +11,11 @@
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine
 {
@@ -17,6 +24,9 @@ void RegisterEngineComponents()
 {
     RegisterComponents<Camera, Canvas, CanvasGroup, GraphicRaycaster, Image, Mask, RawImage, SkinnedMeshRenderer,
                        Text>();
+    RegisterComponents<Button, Dropdown, InputField, ScrollRect>();
+    RegisterComponents<GridLayout, HorizontalLayout, SizeFitter, VerticalLayout>();
+    RegisterComponents<Animator, ParticleSystem>();
 }
 
 } // namespace engine

@@ -51,6 +51,8 @@ class Input
 {
 public:
     static Vec2 PointerPosition();
+    // In this frame, with any button.
+    static bool WasPointerPressed();
 
     static bool IsKeyHeld(Key key);
     // In this frame.

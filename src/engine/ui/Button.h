@@ -33,6 +33,7 @@ private:
     float mPressScale = 1;
     Color mPressTint{0.86f, 0.86f, 0.9f};
     bool mPressed = false;
+    bool mScales = false;
     Vec3 mRestScale{1};
     Tween mScaleTween;
 };

@@ -1,4 +1,4 @@
-// A choice among texts. A click opens the list, which the dropdown builds itself in the style of its caption.
+// A choice among texts. A click opens the list, which the dropdown builds itself.
 #pragma once
 
 #include "engine/ui/Button.h"
@@ -35,7 +35,8 @@ protected:
 private:
     void Open();
     void Close();
-    void AddRow(GameObject& content, int index, Vec2 size);
+    GameObject& AddRows(GameObject& view, Vec2 rowSize);
+    void AddRow(GameObject& rows, int index, Vec2 size);
 
     std::vector<std::string> mOptions;
     int mValue = 0;

@@ -24,7 +24,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void Type(char byte);
+    void Type(char32_t character);
     void Show();
 
     std::string mValue;

@@ -1,0 +1,22 @@
+// Running on a desktop: where the files are, and the main loop.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine
+{
+
+class Engine;
+
+// The folder "resources" beside the folder that holds this program.
+std::string BuiltResourceDir();
+// A folder of that name in the user's data directory. Throws when the environment names none.
+std::string UserDataDir(std::string_view name);
+
+// Opens the window and the sound device. Throws a std::runtime_error, with one line for the user, without a display.
+void OpenDesktop();
+// Runs and draws frames until the window is closed or the game asks to quit. While minimised it only waits.
+void RunMainLoop(Engine& engine);
+
+} // namespace engine
