@@ -1,0 +1,151 @@
+#include "engine/text/Text.h"
+
+#include "DrawingFixture.h"
+#include "engine/text/RightToLeft.h"
+#include "engine/text/Utf8.h"
+
+#include <glm/common.hpp>
+
+namespace engine
+{
+namespace
+{
+
+using testing::ElementsAre;
+
+std::vector<std::string> LinesOf(std::string_view text, float ems)
+{
+    TextLayout layout;
+    layout.SetText(text, true, 0);
+    layout.Break(ems);
+    std::vector<std::string> lines;
+    for (const TextLayout::Line& line : layout.Lines())
+    {
+        std::u32string shown;
+        for (std::size_t i = line.first; i < line.end; ++i)
+            if (layout.Characters()[i].font)
+                shown += layout.Characters()[i].code;
+        lines.push_back(EncodeUtf8(shown));
+    }
+    return lines;
+}
+
+class TextTest : public DrawingTest
+{
+protected:
+    Text& ShowText(std::string_view size, std::string_view fields, std::string_view contents)
+    {
+        Show(fmt::format(R"(<Object name="text" size="{}"><Text {}/></Object>)", size, fields));
+        Text& text = Named("text").Get<Text>();
+        text.SetText(contents);
+        Redraw();
+        return text;
+    }
+
+    // The box around the pixels of that colour, in canvas units.
+    Rect Ink(Pixel color) const
+    {
+        Rect box{Vec2(100), Vec2(-100)};
+        for (int y = -100; y < 100; ++y)
+            for (int x = -100; x < 100; ++x)
+                if (At(x, y) == color)
+                    box = {glm::min(box.min, Vec2(x, y)), glm::max(box.max, Vec2(x + 1, y + 1))};
+        return box;
+    }
+};
+
+TEST(TextLayoutTest, BreaksLines)
+{
+    EXPECT_THAT(LinesOf("", 5), ElementsAre(""));
+    EXPECT_THAT(LinesOf("one two three", 4.5f), ElementsAre("one two ", "three"));
+    EXPECT_THAT(LinesOf("a\n\nb", 9), ElementsAre("a", "", "b"));
+    EXPECT_THAT(LinesOf("well-known", 3.6f), ElementsAre("well-", "known"));
+    EXPECT_THAT(LinesOf("mmmmm", 2), ElementsAre("mm", "mm", "m"));
+    EXPECT_THAT(LinesOf("ab", 0.01f), ElementsAre("a", "b"));
+    EXPECT_THAT(LinesOf("飞燕草小屋", 3), ElementsAre("飞燕草", "小屋"));
+    EXPECT_THAT(LinesOf("飞燕草，小屋", 3), ElementsAre("飞燕", "草，小", "屋"));
+    EXPECT_THAT(LinesOf("飞燕（草）", 3), ElementsAre("飞燕", "（草）"));
+    EXPECT_THAT(LinesOf("one <color=red>two</color>", 4.5f), ElementsAre("one two"));
+    EXPECT_THAT(LinesOf("<b></color><color=#12>", 99), ElementsAre("<b></color><color=#12>"));
+}
+
+TEST(TextLayoutTest, KernsPairs)
+{
+    const auto width = [](std::string_view text) {
+        TextLayout layout;
+        layout.SetText(text, false, 0);
+        layout.Break(99);
+        return layout.Width();
+    };
+    EXPECT_LT(width("AV"), width("A") + width("V") - 0.01f);
+}
+
+TEST(ScriptTest, Utf8SurvivesARoundTripAndDamage)
+{
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé飞😀")), "aé飞😀");
+    EXPECT_EQ(DecodeUtf8("\xE9\xA3x\xC0\x80\xFF"), U"\uFFFDx\uFFFD\uFFFD");
+}
+
+TEST(ScriptTest, ArabicIsJoinedAndReorderedLineByLine)
+{
+    EXPECT_EQ(ShapeRightToLeft("Level (12) 飞燕草"), "Level (12) 飞燕草");
+    const std::string shaped = ShapeRightToLeft("\u0633\u0644\u0627\u0645 12\nok");
+    EXPECT_EQ(shaped, "12 \uFEE1\uFEFC\uFEB3\nok");
+    EXPECT_EQ(MissingGlyphs(shaped + "飞é\U0010FFFD\U0010FFFD"), U"\U0010FFFD");
+}
+
+TEST_F(TextTest, AlignsItsInk)
+{
+    ShowText("160 160", R"(fontSize="60")", "H");
+    EXPECT_NEAR(Ink(kWhite).Center().x, 0, 1);
+    EXPECT_NEAR(Ink(kWhite).Center().y, 0, 1);
+    EXPECT_NEAR(Ink(kWhite).Size().y, 43, 2);
+
+    ShowText("160 160", R"(fontSize="60" align="right" verticalAlign="top")", "H ");
+    EXPECT_NEAR(Ink(kWhite).max.x, 76, 3);
+    EXPECT_NEAR(Ink(kWhite).max.y, 65, 3);
+}
+
+TEST_F(TextTest, OutlineSurroundsColouredLettersInOneDrawCall)
+{
+    ShowText("0 0", R"(fontSize="100" outline="#0000FF" drop="0.1" color="#00FF00")", "I<color=#FF0000>I</color>");
+    EXPECT_LT(Ink(kGreen).max.x, Ink(kRed).min.x);
+    EXPECT_NEAR(Ink(kBlue).max.y - Ink(kRed).max.y, 9, 1);
+    EXPECT_NEAR(Ink(kRed).min.y - Ink(kBlue).min.y, 19, 1);
+    EXPECT_EQ(Screen::DrawCalls(), 1);
+}
+
+TEST_F(TextTest, ShrinksToFitRatherThanSplitAWord)
+{
+    EXPECT_TRUE(ShowText("120 200", R"(fontSize="60")", "Larkspur").Overflows());
+
+    Text& text = ShowText("120 200", R"(fontSize="60" shrink="true")", "Larkspur");
+    EXPECT_FALSE(text.Overflows());
+    EXPECT_EQ(text.LineCount(), 1);
+    EXPECT_NEAR(Ink(kWhite).Size().x, 115, 5);
+    text.SetText("Hi");
+    EXPECT_EQ(text.FittedFontSize(), 60);
+}
+
+TEST_F(TextTest, PreferredHeightFollowsTextAndWidth)
+{
+    Text& text = ShowText("60 10", R"(fontSize="20" lineHeight="1.5")", "飞燕草小屋");
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), 100);
+    EXPECT_FLOAT_EQ(text.PreferredHeight(), 60);
+    text.Object().SetSize({100, 10});
+    EXPECT_FLOAT_EQ(text.PreferredHeight(), 30);
+    text.SetText("a\nb\nc");
+    EXPECT_FLOAT_EQ(text.PreferredHeight(), 90);
+}
+
+TEST_F(TextTest, EveryCharacterHasFourVerticesAndARangeHasABoxForEachLine)
+{
+    const std::string contents = "飞<color=blue>燕草小</color>屋\U0010FFFD";
+    Text& text = ShowText("60 60", R"(fontSize="20" lineHeight="1.5" align="left" outline="#000000" outlineWidth="0")", contents);
+    EXPECT_EQ(text.CurrentMesh().VertexCount(), 4 * DecodeUtf8(contents).size());
+    EXPECT_THAT(text.CharacterBoxes(13, 3), ElementsAre(Rect{{-10, 0}, {30, 30}}, Rect{{-30, -30}, {-10, 0}}));
+    EXPECT_THAT(text.CharacterBoxes(99, 3), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace engine
