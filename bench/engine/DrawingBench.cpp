@@ -25,7 +25,8 @@ public:
     GameObject& Add(int index)
     {
         GameObject& object = GameObject::Create("item", &mCanvas);
-        object.SetLocalPosition(static_cast<float>(index * 37 % 700 - 350), static_cast<float>(index * 91 % 1200 - 600));
+        object.SetLocalPosition(static_cast<float>(index * 37 % 700 - 350),
+                                static_cast<float>(index * 91 % 1200 - 600));
         return object;
     }
 

@@ -127,6 +127,11 @@ const Affine& Painter::ObjectToWorld() const
     return mState.toWorld;
 }
 
+float Painter::GroupAlpha() const
+{
+    return mState.alpha;
+}
+
 void Painter::Draw(const Mesh& mesh, const Affine& toWorld, const Material& material, Color tint)
 {
     tint.a = std::min(tint.a * mState.alpha, 1.0f);

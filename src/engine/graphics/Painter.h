@@ -17,6 +17,8 @@ public:
 
     // Of the object that is being drawn.
     const Affine& ObjectToWorld() const;
+    // Of the canvas groups around it; Draw applies it by itself.
+    float GroupAlpha() const;
 
     // For a mesh in world space, `toWorld` is the identity.
     void Draw(const Mesh& mesh, const Affine& toWorld, const Material& material = {}, Color tint = {});

@@ -1,5 +1,7 @@
 #include "engine/graphics/SheetCache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace engine
@@ -103,6 +105,9 @@ Region SheetCache::White(Sheet* preferred)
 void SheetCache::EndFrame()
 {
     ++mFrame;
+    // Decoding a big picture takes tens of megabytes for a moment, which the allocator would otherwise keep.
+    if (std::exchange(mHeapHasSlack, false))
+        malloc_trim(0);
     while (ResidentBytes() > kBudgetBytes)
     {
         const auto age = [this](const Sheet& sheet) { return sheet.texture ? mFrame - sheet.lastUsedFrame : 0; };
@@ -132,6 +137,7 @@ Sheet& SheetCache::NewSheet(glm::ivec2 size)
     Sheet& sheet = vacant != mSheets.end() ? *vacant : mSheets.emplace_back();
     sheet.texture = GetDevice().CreateTexture(size);
     sheet.size = size;
+    mHeapHasSlack = true;
     MarkUsed(sheet);
     return sheet;
 }

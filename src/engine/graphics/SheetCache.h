@@ -62,6 +62,7 @@ private:
     std::unique_ptr<Device> mDevice;
     std::deque<Sheet> mSheets;
     unsigned mFrame = 0;
+    bool mHeapHasSlack = false;
 };
 
 } // namespace engine

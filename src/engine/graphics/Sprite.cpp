@@ -81,12 +81,13 @@ void Sprite::Load(Levels& levels, int wanted, const PictureRequest& request) con
 
     // What pops up from nothing is about to be wanted at its native size: one reading of the file serves both.
     const int finest = std::min(wanted, LevelFor(request.pixelsPerCanvasUnit));
-    const int coarsest = mPixelSize.x * mPixelSize.y <= kMostPixelsForAllLevels ? kLevels - 1 : finest;
+    const bool allLevels = mPixelSize.x * mPixelSize.y <= kMostPixelsForAllLevels;
+    const int coarsest = allLevels ? kLevels - 1 : wanted;
     for (int level = 0; level <= coarsest; ++level)
     {
         if (level > 0)
             bitmap = bitmap->Halved();
-        if (level >= finest && !levels[level].IsResident())
+        if ((level == finest || level == wanted || (allLevels && level > finest)) && !levels[level].IsResident())
             levels[level] =
                 SheetCache::Instance().Add(*bitmap, Vec2(0), Vec2(mPixelSize) / static_cast<float>(1 << level));
     }

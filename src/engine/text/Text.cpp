@@ -126,7 +126,9 @@ void Text::Draw(Painter& painter)
 {
     CurrentMesh();
     // The copies overlap, so they have to fade faster than the letters for the whole to look evenly faded.
-    painter.Draw(mBacking, painter.ObjectToWorld(), Material(), Tint().WithAlpha(Tint().a * Alpha() * Alpha()));
+    const float alpha = Tint().a * Alpha();
+    const float fade = alpha * painter.GroupAlpha();
+    painter.Draw(mBacking, painter.ObjectToWorld(), Material(), Tint().WithAlpha(alpha * fade * fade));
     Graphic::Draw(painter);
 }
 

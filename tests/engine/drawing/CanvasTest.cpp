@@ -1,5 +1,5 @@
-#include "DrawingFixture.h"
 #include "engine/graphics/Canvas.h"
+#include "DrawingFixture.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Graphic.h"
 #include "engine/graphics/GraphicRaycaster.h"
@@ -22,15 +22,19 @@ protected:
 
 TEST_F(CanvasTest, WhatIsDrawnTopmostTakesTheTap)
 {
-    Show(R"(<Object name="raised" size="20 20"><Canvas order="1"/><Image solid="true" color="#00FF00" taps="true"/></Object>
+    Show(
+        R"(<Object name="raised" size="20 20"><Canvas order="1"/><Image solid="true" color="#00FF00" taps="true"/></Object>
             <Object name="first" size="100 100"><Image solid="true" color="#FF0000" taps="true"/></Object>
             <Object name="second" size="60 60"><Image solid="true" color="#0000FF" taps="true"/></Object>
             <Object name="sunk" size="140 140"><Canvas order="-1"/><Image solid="true" taps="true"/></Object>
             <Object name="hidden" size="200 200" active="false"><Image solid="true" taps="true"/></Object>
             <Object name="flat" size="200 200" scale="0"><Image solid="true" taps="true"/></Object>
             <Object name="label" size="200 200"><Text/></Object>)");
-    const std::tuple<int, Pixel, const char*> expected[] = {
-        {0, kGreen, "raised"}, {20, kBlue, "second"}, {40, kRed, "first"}, {60, kWhite, "sunk"}, {80, kBlack, "nothing"}};
+    const std::tuple<int, Pixel, const char*> expected[] = {{0, kGreen, "raised"},
+                                                            {20, kBlue, "second"},
+                                                            {40, kRed, "first"},
+                                                            {60, kWhite, "sunk"},
+                                                            {80, kBlack, "nothing"}};
     for (const auto& [x, color, name] : expected)
     {
         EXPECT_EQ(At(x, 0), color);

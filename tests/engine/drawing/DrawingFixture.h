@@ -91,7 +91,10 @@ protected:
     Bitmap picture;
 
 private:
-    static void Write(const std::string& path, std::string_view contents) { WriteFileAtomically(ResourcePath(path), contents); }
+    static void Write(const std::string& path, std::string_view contents)
+    {
+        WriteFileAtomically(ResourcePath(path), contents);
+    }
 
     int mScenes = 0;
 };

@@ -141,7 +141,8 @@ TEST_F(TextTest, PreferredHeightFollowsTextAndWidth)
 TEST_F(TextTest, EveryCharacterHasFourVerticesAndARangeHasABoxForEachLine)
 {
     const std::string contents = "飞<color=blue>燕草小</color>屋\U0010FFFD";
-    Text& text = ShowText("60 60", R"(fontSize="20" lineHeight="1.5" align="left" outline="#000000" outlineWidth="0")", contents);
+    Text& text = ShowText("60 60", R"(fontSize="20" lineHeight="1.5" align="left" outline="#000000" outlineWidth="0")",
+                          contents);
     EXPECT_EQ(text.CurrentMesh().VertexCount(), 4 * DecodeUtf8(contents).size());
     EXPECT_THAT(text.CharacterBoxes(13, 3), ElementsAre(Rect{{-10, 0}, {30, 30}}, Rect{{-30, -30}, {-10, 0}}));
     EXPECT_THAT(text.CharacterBoxes(99, 3), testing::IsEmpty());
