@@ -1,7 +1,7 @@
 // Decoding of video files.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -23,7 +23,7 @@ public:
     // When the current picture gives way to the next, in seconds from the video's start.
     virtual double PictureEnd() const = 0;
     // Scales the current picture to fill width x height opaque RGBA pixels, top row first, cropping what sticks out.
-    virtual bool CopyPicture(std::span<std::uint8_t> pixels, int width, int height) = 0;
+    virtual bool CopyPicture(std::span<std::byte> pixels, int width, int height) = 0;
     // Goes back to before the first picture.
     virtual void Rewind() = 0;
 };

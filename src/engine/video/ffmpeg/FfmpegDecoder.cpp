@@ -92,7 +92,7 @@ public:
 
     double PictureEnd() const override { return mPictureEnd; }
 
-    bool CopyPicture(std::span<std::uint8_t> pixels, int width, int height) override
+    bool CopyPicture(std::span<std::byte> pixels, int width, int height) override
     {
         const Owned<AVFrame> source(av_frame_clone(mPicture.get()));
         if (!source || width < 1 || height < 1)
@@ -110,7 +110,8 @@ public:
             return false;
 
         const int rowBytes = width * kBytesPerPixel;
-        av_image_copy_plane(pixels.data(), rowBytes, scaled->data[0], scaled->linesize[0], rowBytes, height);
+        av_image_copy_plane(reinterpret_cast<std::uint8_t*>(pixels.data()), rowBytes, scaled->data[0],
+                            scaled->linesize[0], rowBytes, height);
         return true;
     }
 
