@@ -3,6 +3,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/LogHook.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Store.h"
 #include "engine/system/Social.h"
@@ -128,6 +129,13 @@ void KavoApplication::SetIsTapticImpactOpened(bool opened)
 {
     Store::SetInt(kHapticsKey, opened);
     mIsTapticImpactOpened = opened;
+}
+
+void KavoApplication::Share(const std::string& text, const Bitmap& image)
+{
+    const std::string path = DataPath("temp_share_image.png");
+    if (WriteFileAtomically(path, image.EncodePng()))
+        Share(text, path);
 }
 
 void KavoApplication::CallAndroid(const std::string& methodName, const JavaArguments& args)

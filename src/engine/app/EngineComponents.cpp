@@ -16,6 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine
 {
@@ -26,7 +27,7 @@ void RegisterEngineComponents()
                        Text>();
     RegisterComponents<Button, Dropdown, InputField, ScrollRect>();
     RegisterComponents<GridLayout, HorizontalLayout, SizeFitter, VerticalLayout>();
-    RegisterComponents<Animator, ParticleSystem>();
+    RegisterComponents<Animator, ParticleSystem, VideoPlayer>();
 }
 
 } // namespace engine
