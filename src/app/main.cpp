@@ -1,1 +1,49 @@
-int main() {}
+#include "app/Game.h"
+#include "app/Options.h"
+#include "engine/app/Desktop.h"
+#include "engine/app/Engine.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/Sprite.h"
+
+#include <iostream>
+
+namespace
+{
+
+void Play(engine::EngineConfig config, const std::string& scene)
+{
+    config.resourceDir = engine::BuiltResourceDir();
+    if (config.dataDir.empty())
+        config.dataDir = engine::UserDataDir("larkspur-house");
+
+    engine::Engine run(std::move(config));
+    larkspur::RequireScene(scene);
+    engine::OpenDesktop();
+    if (const engine::Sprite* icon = engine::LoadSprite("UI/app_icon"))
+        engine::Screen::SetWindowIcon(*icon);
+
+    larkspur::LaunchGame(scene);
+    engine::RunMainLoop(run);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    engine::EngineConfig config{.title = "Larkspur House", .headless = false};
+    std::string scene;
+    CLI::App app("Larkspur House: match tiles, and bring an old guesthouse back to life.", "larkspur");
+    larkspur::AddCommonOptions(app, config, scene);
+    CLI11_PARSE(app, argc, argv);
+
+    try
+    {
+        Play(std::move(config), scene);
+        return EXIT_SUCCESS;
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "larkspur: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

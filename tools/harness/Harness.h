@@ -3,6 +3,7 @@
 
 #include "engine/storage/StoreValue.h"
 #include "harness/Driver.h"
+#include "harness/ScriptedSdk.h"
 
 namespace larkspur
 {
@@ -34,7 +35,11 @@ public:
     // Runs frames until that scene is the active one and no load is pending.
     bool WaitForScene(std::string_view name, double timeoutSeconds = 20);
 
+    // Decides how ads and purchases end, and has the analytics events. Each run has a new one.
+    ScriptedSdk& Sdk() const;
+
 private:
+    ScriptedSdk* mSdk = nullptr;
     LaunchOptions mOptions;
     engine::TemporaryFolder mOwnDataDir;
 };
