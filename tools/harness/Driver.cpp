@@ -8,6 +8,7 @@
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Screen.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
 #include "engine/time/Time.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 namespace engine
 {
@@ -122,7 +124,12 @@ void Driver::Step(int frames)
     if (!mEngine)
         throw std::runtime_error("No engine is running");
     for (int frame = 0; frame < frames; ++frame)
+    {
+        // Virtual time would otherwise run out before even a server on loopback could answer.
+        if (HttpTransfer::PendingCount() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         mEngine->Step(1.0 / kFramesPerSecond);
+    }
 }
 
 void Driver::Wait(double seconds)

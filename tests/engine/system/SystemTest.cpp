@@ -1,0 +1,48 @@
+#include "engine/json/Json.h"
+#include "engine/system/AddressOpener.h"
+#include "engine/system/SystemInfo.h"
+#include "harness/Driver.h"
+#include "support/Fixture.h"
+
+namespace engine
+{
+namespace
+{
+
+using SystemTest = Fixture<Driver>;
+
+TEST_F(SystemTest, OpensOnlyWebMailAndMarketAddresses)
+{
+    Start();
+    std::vector<std::string> opened;
+    AddressOpener::SetLauncher([&](const std::string& address) { return !opened.emplace_back(address).empty(); });
+
+    for (const char* refused : {"", "file:///etc/passwd", "/bin/sh", "--help", "javascript:alert(1)", " https://a.test",
+                                "httpx://a.test", "https://a.test/\nrm"})
+        EXPECT_FALSE(AddressOpener::Open(refused)) << refused;
+    for (const char* accepted : {"HTTPS://a.test/a b", "http://a.test", "mailto:wren@a.test", "market://details?id=a"})
+        EXPECT_TRUE(AddressOpener::Open(accepted)) << accepted;
+
+    EXPECT_THAT(opened, testing::ElementsAre("HTTPS://a.test/a%20b", "http://a.test", "mailto:wren@a.test",
+                                             "market://details?id=a"));
+}
+
+TEST_F(SystemTest, NamesTheLanguageOfALocale)
+{
+    const std::pair<const char*, const char*> cases[] = {{"zh_CN.UTF-8", "ChineseSimplified"},
+                                                         {"zh_TW", "ChineseTraditional"},
+                                                         {"C.UTF-8", "English"},
+                                                         {"de_DE@euro", "German"},
+                                                         {"xx_YY", "Unknown"}};
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(LanguageOfLocale(locale), language);
+}
+
+TEST(JsonTest, RefusesNestingThatWouldOverflowTheStack)
+{
+    EXPECT_TRUE(TryParseJson(std::string(20, '[') + std::string(20, ']')));
+    EXPECT_FALSE(TryParseJson(std::string(200'000, '[') + std::string(200'000, ']')));
+}
+
+} // namespace
+} // namespace engine
