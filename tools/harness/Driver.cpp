@@ -106,11 +106,11 @@ Driver::~Driver() = default;
 void Driver::Start(EngineConfig config)
 {
     Stop();
-    mEngine = std::make_unique<Engine>(std::move(config));
     SetLogEcho(false);
-    LogHook().Add(kUnowned, [this](const LogEntry& entry) {
+    const Callback<const LogEntry&> keepInJournal(kUnowned, [this](const LogEntry& entry) {
         (entry.level >= LogLevel::Error ? mJournal.errors : mJournal.messages).push_back(entry.message);
     });
+    mEngine = std::make_unique<Engine>(std::move(config), keepInJournal);
     Audio::ClipStarted().Add(kUnowned, [this](const AudioClip& clip) { mJournal.sounds.push_back(clip.path); });
 }
 

@@ -36,12 +36,13 @@ struct Run
 
 } // namespace
 
-Engine::Engine(EngineConfig config)
+Engine::Engine(EngineConfig config, Callback<const LogEntry&> logListener)
 {
     if (RunState<Run>().started)
         throw std::logic_error("An engine is already running");
     detail::EndRun();
 
+    LogHook().Add(std::move(logListener));
     if (!config.dataDir.empty())
         Store::Open(config.dataDir);
     SceneChanging().Add(kUnowned, Store::RequestCheckpoint);

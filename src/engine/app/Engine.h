@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/app/EngineConfig.h"
+#include "engine/base/LogHook.h"
 
 namespace engine
 {
@@ -10,7 +11,8 @@ class Engine
 {
 public:
     // Throws FolderInUseError when another copy of the game runs on the data folder.
-    explicit Engine(EngineConfig config);
+    // The listener hears the whole log, from the opening of the save on.
+    explicit Engine(EngineConfig config, Callback<const LogEntry&> logListener = {});
     // Tells the components that the run ends, destroys them, and releases all run state.
     ~Engine();
     Engine(const Engine&) = delete;

@@ -1,7 +1,6 @@
 #include "engine/storage/Store.h"
 
 #include "engine/base/Files.h"
-#include "engine/base/LogHook.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/FolderLock.h"
 #include "harness/Driver.h"
@@ -23,11 +22,11 @@ namespace fs = std::filesystem;
 class StoreTest : public Fixture<Driver>
 {
 protected:
-    // Stops the run, and starts one whose store is opened late, so that the journal hears of its troubles.
     void Reopen()
     {
-        Start();
-        Store::Open(mData);
+        EngineConfig config = DefaultConfig();
+        config.dataDir = mData;
+        Start(config);
     }
 
     // Runs the work in a process of its own, which must end by being killed.
@@ -38,9 +37,7 @@ protected:
         if (child != 0)
             return child;
         RunGuarded([&] {
-            EngineConfig config = DefaultConfig();
-            config.dataDir = mData;
-            Start(config);
+            Reopen();
             work();
         });
         _exit(1);
