@@ -170,6 +170,112 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnQuit() override;
+
+private:
+    // Start-up
+    void BindButtons();
+    void OnClickStart();
+    void RefillWheel();
+    void PopUpOffer();
+    void ShowDiscountShop();
+    void PopUpWheel();
+    void StartPromotion();
+    void ShowMoreGame();
+    void OnClickPictureMoreGameClick();
+
+    // Head-up display
+    void SlideButtons(bool in);
+    // Also writes the discount on the entry.
+    void ShowDiscountEntry(bool wanted);
+    void OnClickGame();
+    void OnClickTask();
+    void OnClickSetting();
+    void OnClickDecorate();
+    void OnClickDressUp();
+    void OnClickDicountShop();
+    void OnClickRoll();
+    void OnClickScreen(const PointerEvent& data);
+
+    // Tutorial (StoreSceneGuides.cpp)
+    void SkipDisabledGuides();
+    void ShowPendingGuide();
+    void ShowTaskGuide();
+    void ShowPlayGuide();
+    void EndTaskGuide();
+    void EndPlayGuide();
+
+    // Story
+    bool IsOpeningDue() const;
+    void QueueOpening();
+    void PlayHomeMusic();
+    void AdvanceStoryAfter(float seconds);
+    void StartTransition();
+    // Runs the change while a transition covers the screen, and goes on with the story once that is over.
+    void ChangeBehindTransition(std::function<void()> change);
+    void ReturnToRoom();
+    void SavePendingChanges();
+    void AskForRating();
+    void JumpToStory(const std::string& storyKey);
+
+    // Tasks
+    void PlayTimedEffect(const TaskTemplate& tt, GameObject& effectParent, std::function<void()> change);
+    // Hands over to the task's story, or without one saves and records at once.
+    void EndTask(const TaskTemplate& tt);
+    void StartTaskStory(const TaskTemplate& tt);
+    void Zoom(float scale, float y);
+    void ChangeCharacter(const TaskTemplate& tt, std::function<void()> change);
+    Sequence WaitDoDressFinish(const TaskTemplate* tt);
+    Sequence CleanR(const TaskTemplate* tt);
+    Sequence CleanBehindEffect(const TaskTemplate* tt);
+    Sequence CleanPieceByPiece(const TaskTemplate* tt);
+    Sequence WaitDoDecorateFinish(const TaskTemplate* tt);
+    void OfferWear(const TaskTemplate& tt, bool isTask);
+    void KeepWear(const std::string& itemKey, bool isTask);
+    // Gives the task's row.
+    const TaskTemplate* RecordChoice(const std::string& itemKey);
+
+    // The story's pictures, by their template's path.
+    std::map<std::string, Handle<GameObject>> CGDic;
+
+    Cached<GameObject> ccUIHomeLayerTransform{this, "UIHomeLayer"};
+    Cached<GameObject> ccBGPoint{this, "BGPoint"};
+    Cached<RoomController> ccRoom_RoomController{this, "Room"};
+    Cached<GameObject> ccCharacterBornPointTransform{this, "CharacterBornPoint"};
+    Cached<GameObject> ccCharacterPoint{this, "CharacterPoint"};
+    Cached<Animator> ccCharacterPoint_Animator{this, "CharacterPoint"};
+    Cached<GameObject> ccCharacterPointBgMask{this, "CharacterPointBgMask"};
+    Cached<GameObject> ccFinish_txt{this, "Finish_txt"};
+    Cached<GameObject> ccBgIcon{this, "BgIcon"};
+    Cached<Image> ccBgIcon_Image{this, "BgIcon"};
+    Cached<GameObject> ccCgPointTransform{this, "CgPoint"};
+    Cached<GameObject> ccRoomFinish_txt{this, "RoomFinish_txt"};
+    Cached<GameObject> ccBefore3006{this, "Before3006"};
+    Cached<GameObject> ccAfter3007{this, "After3007"};
+    Cached<GameObject> ccTalkPointLTransform{this, "TalkPointL"};
+    Cached<GameObject> ccTalkPointRTransform{this, "TalkPointR"};
+    Cached<GameObject> ccTalkPointWithHeadTransform{this, "TalkPointWithHead"};
+    Cached<GameObject> ccFullScreenEvent{this, "FullScreenEvent"};
+    Cached<GameObject> ccSettingButton{this, "SettingButton"};
+    Cached<GameObject> ccTaskButtonPoint{this, "TaskButtonPoint"};
+    Cached<GameObject> ccTaskButton{this, "TaskButton"};
+    Cached<GameObject> ccPointWash{this, "PointWash"};
+    Cached<Text> ccLevelText_Text{this, "LevelText"};
+    Cached<GameObject> ccDressUpButton{this, "DressUpButton"};
+    Cached<GameObject> ccDecorateButton{this, "DecorateButton"};
+    Cached<GameObject> ccButtonGroup{this, "ButtonGroup"};
+    Cached<GameObject> ccDiscountShopButton{this, "DiscountShopButton"};
+    Cached<Text> ccDiscountDes_Text{this, "DiscountDes"};
+    Cached<GameObject> ccRollButton{this, "RollButton"};
+    Cached<GameObject> ccMoreGameMovePoint{this, "MoreGameMovePoint"};
+    Cached<GameObject> ccNervaMoreGame{this, "NervaMoreGame"};
+    Cached<GameObject> ccNervaMoreGameBtn{this, "NervaMoreGameBtn"};
+    Cached<GameObject> ccMakeUpMovePoint{this, "MakeUpMovePoint"};
+    Cached<GameObject> ccMakeupButton{this, "MakeupButton"};
+    Cached<GameObject> ccDecorateMovePoint{this, "DecorateMovePoint"};
+    Cached<GameObject> ccDecorateIconButton{this, "DecorateIconButton"};
+    Cached<GameObject> ccPoint1{this, "Point1"};
+    Cached<GameObject> ccPoint3{this, "Point3"};
 };
 
 } // namespace larkspur
