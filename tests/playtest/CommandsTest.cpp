@@ -101,7 +101,7 @@ TEST_F(CommandsTest, WhatCannotBeCarriedOutIsAnErrorAndRunsNoFrame)
                              "shot",
                              "get",
                              "set Key",
-                             "set Key [1]",
+                             "set Key null",
                              "set Key word",
                              "set Key 4294967296",
                              "ads maybe",

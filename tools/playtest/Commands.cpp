@@ -240,11 +240,13 @@ StoreValue ParseStoreValue(std::string_view json)
     const Json value = TryParseJson(json).value_or(Json());
     if (value.is_string())
         return value.get<std::string>();
+    if (value.is_structured())
+        return WriteJson(value);
     if (value.is_number_float() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max())
         return value.get<float>();
     if (value.is_number_integer() && value.get<double>() == value.get<int>())
         return value.get<int>();
-    Refuse("{} is not a 32-bit number or a string in JSON", json);
+    Refuse("{} is not JSON for a 32-bit number, a string or a record", json);
 }
 
 } // namespace larkspur

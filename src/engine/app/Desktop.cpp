@@ -140,6 +140,9 @@ std::string UserDataDir(std::string_view name)
 void OpenDesktop()
 {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Wayland cannot work without this variable, and its library would complain on standard error.
+    if (!std::getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     Screen::OpenWindow();
     Audio::Open(AudioOutput::Device);
 }
