@@ -121,7 +121,7 @@ Sequence MoreGameGroup::FetchMoreGame()
 {
     Json body;
     body["site"] = mSiteName;
-    const HttpTransfer transfer(MoreGameManager::Instance().ServiceRequest(MoreGameManager::api__AdList, body));
+    const HttpTransfer transfer = MoreGameManager::Instance().Post(MoreGameManager::api__AdList, body);
     while (!transfer.IsDone())
         co_await NextFrame();
 

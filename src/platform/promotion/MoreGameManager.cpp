@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Store.h"
 #include "platform/Settings.h"
+#include "platform/promotion/ExtensionMethod.h"
 #include "platform/promotion/MoreGameView.h"
 #include "platform/promotion/ServiceReply.h"
 
@@ -81,10 +82,10 @@ std::string MoreGameManager::moreGamePath() const
     return folder + "/";
 }
 
-HttpRequest MoreGameManager::ServiceRequest(const char* path, Json body) const
+HttpTransfer MoreGameManager::Post(const char* path, Json body) const
 {
     body["deviceInfo"] = deviceInfo ? *deviceInfo : Json::object();
-    return {.url = Settings::Current().promoUrl + path, .body = WriteJson(body), .headers = httpHeader};
+    return ExtensionMethod::SendWebRequest({Settings::Current().promoUrl + path, WriteJson(body)}, httpHeader);
 }
 
 MoreGameGroup* MoreGameManager::FindGroup(const std::string& site) const
@@ -153,7 +154,7 @@ void MoreGameManager::OnLaunch()
 
 Sequence MoreGameManager::Launch()
 {
-    const HttpTransfer transfer(ServiceRequest(api__AppLaunch, Json::object()));
+    const HttpTransfer transfer = Post(api__AppLaunch, Json::object());
     while (!transfer.IsDone())
         co_await NextFrame();
 
@@ -203,7 +204,7 @@ Sequence MoreGameManager::TrackMoreGame(Handle<MoreGameGroup> group, const char*
     Json report;
     report["siteId"] = group->siteId;
     report["adId"] = group->material.adId;
-    const HttpTransfer transfer(ServiceRequest(path, report));
+    const HttpTransfer transfer = Post(path, report);
     while (!transfer.IsDone())
         co_await NextFrame();
 }

@@ -52,8 +52,8 @@ public:
 
     // The folder of the downloaded videos, with a final slash.
     std::string moreGamePath() const;
-    // A request to one of the service's paths; the device information is added to the body as its last member.
-    HttpRequest ServiceRequest(const char* path, Json body) const;
+    // Posts to one of the service's paths; the device information is added to the body as its last member.
+    HttpTransfer Post(const char* path, Json body) const;
 
     std::shared_ptr<const Json> deviceInfo;
     std::string appIcon;
