@@ -85,6 +85,17 @@ TEST_F(CommandsTest, TimeKeysOutcomesAndPicturesReachTheRun)
     EXPECT_THAT(ReadFile(DataPath("a shot.png")), testing::Optional(testing::StartsWith("\x89PNG")));
 }
 
+TEST_F(CommandsTest, ARestartKeepsTheSaveAndTheWallClock)
+{
+    Ask("set Key 5");
+    Ask("clock 100");
+    const std::int64_t before = Time::UnixSeconds();
+    Restart(60);
+    EXPECT_EQ(Ask("get Key")["value"], 5);
+    EXPECT_EQ(Time::UnixSeconds(), before + 60);
+    EXPECT_FALSE(IsShown("Big Button"));
+}
+
 TEST_F(CommandsTest, WhatCannotBeCarriedOutIsAnErrorAndRunsNoFrame)
 {
     for (const char* line : {"",
