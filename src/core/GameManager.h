@@ -42,6 +42,8 @@ public:
 
     // The channel's settings, chosen at launch. Until then the first row serves.
     const DifferenceTemplate* difference = nullptr;
+    // The row of that app tag, or else the first one.
+    static const DifferenceTemplate& ChannelRow(std::string_view appTag);
     const MainTemplate* GetMainTemplate() const;
     // The main row's game parameters.
     const OrlaineTemplate& Parameters() const;

@@ -1,6 +1,8 @@
 // The facade's creation, its ad switches and its small services.
 #include "platform/KavoApplication.h"
 
+#include "core/sound/Sound2D.h"
+#include "core/tracking/OnlineTime.h"
 #include "engine/base/Files.h"
 #include "engine/base/LogHook.h"
 #include "engine/graphics/Bitmap.h"
@@ -24,11 +26,18 @@ void KavoApplication::Describe(Fields& fields)
     fields("mAppIcon", mAppIcon);
 }
 
+float KavoApplication::TotalOnlineTime() const
+{
+    return Object().Get<OnlineTime>().TotalOnlineTime();
+}
+
 void KavoApplication::OnCreate()
 {
     Object().SetName(kObjectName);
     mIsTapticImpactOpened = Store::GetInt(kHapticsKey, 1) == 1;
     Object().AddComponent<MoreGameManager>();
+    Object().AddComponent<Sound2D>();
+    Object().AddComponent<OnlineTime>();
     RequestRemoteParams();
     SyncNetIapProducts();
     Object().KeepAcrossScenes();

@@ -93,7 +93,8 @@ protected:
 private:
     void ShowCountdown(float seconds, bool unlimited);
 
-    float timeSharpRefresh = 0; // seconds until the countdown is next written
+    static constexpr float kCountdownPeriod = 0.5f;
+    float timeSharpRefresh = kCountdownPeriod; // seconds until the countdown is next written
 };
 
 } // namespace larkspur

@@ -12,6 +12,6 @@ inline constexpr std::string_view kBlankScene = "LoadingBlankScene";
 inline constexpr std::string_view kHomeScene = "StoreScene";
 inline constexpr std::string_view kBoardScene = "GameScene";
 inline constexpr std::string_view kEditorScene = "EditorScene";
-inline constexpr std::string_view kViewerScene = "ViewScene";
+inline constexpr std::string_view kViewerScene = "ViewerScene";
 
 } // namespace larkspur

@@ -5,8 +5,6 @@
 #include "core/Prelude.h"
 #include "engine/audio/AudioSource.h"
 
-#include <map>
-
 namespace larkspur
 {
 

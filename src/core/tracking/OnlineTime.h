@@ -14,7 +14,7 @@ public:
     float TotalOnlineTime() const;
     void SetTotalOnlineTime(float seconds);
 
-    void OnTick() { TrackOnlineTime(); }
+    void OnTick();
     void TrackOnlineTime();
 
 protected:
@@ -23,7 +23,7 @@ protected:
     void OnQuit() override { TrackOnlineTime(); }
 
 private:
-    double UnrecordedSeconds() const;
+    float UnrecordedSeconds() const;
 
     float mTotalOnlineTime = 0;
     double mLastRecordTime = 0; // real seconds since the launch

@@ -56,10 +56,11 @@ protected:
     void OnStart() override;
 
 private:
+    void RememberRest();
     void ShowTouch(bool touched);
 
     bool mTouched = false;
-    Vec3 mSavedLocalPosition{0};
+    std::optional<Vec3> mSavedLocalPosition;
     Tween mMotion;
     Tween mFade;
     double mTrackEndTime = 0; // unscaled

@@ -1,0 +1,9 @@
+// The components of the developer's tools that templates and scenes may name.
+#pragma once
+
+namespace larkspur
+{
+
+void RegisterDevtoolsComponents();
+
+} // namespace larkspur

@@ -1,0 +1,10 @@
+#include "home/Components.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace larkspur
+{
+
+void RegisterHomeComponents() {}
+
+} // namespace larkspur

@@ -1,0 +1,9 @@
+// The components of the home scene that templates and scenes may name.
+#pragma once
+
+namespace larkspur
+{
+
+void RegisterHomeComponents();
+
+} // namespace larkspur
