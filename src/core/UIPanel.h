@@ -46,8 +46,9 @@ private:
     int mOpenings = 0;
 };
 
-template <class Self>
-class Panel : public UIPanel
+// Panels that share more than that name their common base.
+template <class Self, class Base = UIPanel>
+class Panel : public Base
 {
 public:
     // The panel of the current scene; empty until it has been created there.
