@@ -32,14 +32,15 @@ protected:
     void PlayClosing();
     // The flag is cleared even when the scene has gone by then. Opening the panel again calls it all off.
     void DeactivateAfter(float seconds, Action then = {});
+    // The swallowing alone, for a panel that leaves without "stop".
+    void SetClosing(bool closing);
     bool IsClosing() const { return mClosing; }
+    bool IsOpen() const { return Object().IsActiveSelf() && !mClosing; }
 
     // Deactivates a new panel, fills its texts and runs Init.
     void Prepare();
 
 private:
-    void SetClosing(bool closing);
-
     Cached<Animator> mAnimator{this};
     Handle<GameObject> mTapShield;
     bool mClosing = false;

@@ -1,4 +1,4 @@
-// The analytics event that says how an attempt at a level has ended.
+// What the panels report around a level: above all the analytics event that says how an attempt has ended.
 #pragma once
 
 #include "data/PlayerData.h"
@@ -23,5 +23,8 @@ struct LevelEnd
 
 // Only while the board is loaded.
 void TrackLevelEnd(const LevelEnd& end);
+
+// Nothing waits for the ad at a level's start or end, so its answer only goes to the developer's log.
+void LogInterstitialResult(bool shown);
 
 } // namespace larkspur

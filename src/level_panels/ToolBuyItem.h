@@ -32,6 +32,7 @@ protected:
 
 private:
     void ShowBought(bool bought);
+    void ShowAnswer(bool paid);
 
     const ToolShopTemplate* _ToolShopTemplate = nullptr;
 

@@ -43,6 +43,7 @@ private:
     static constexpr float kCopySeconds = 0.5f;
 
     void Init() override;
+    void CopyCountdown();
     void GiveWayToRetry();
     void CloseIfOpen();
     void OfferCrystals();

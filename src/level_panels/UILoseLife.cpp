@@ -3,7 +3,7 @@
 #include "board/GameScene.h"
 #include "core/GameManager.h"
 #include "core/scenes/LoadingScene.h"
-#include "data/PlayerData.h"
+#include "level_panels/LevelEnd.h"
 
 namespace larkspur
 {
@@ -33,17 +33,7 @@ void UILoseLife::DisAppear()
 void UILoseLife::OnClickGiveUp()
 {
     LoadingScene::GotoScene(kHomeScene);
-
-    PlayerData& player = PlayerData::Instance();
-    Hub().TrackWithGroup("qx_end_lev", {{"play_lev", player.GetShowLevel()},
-                                        {"result", "incomplete"},
-                                        {"duration", GameScene::Instance()->GameTimeDuration},
-                                        {"behavior", ""},
-                                        {"multipleDrill", 0},
-                                        {"levelEndMoney", 0},
-                                        {"levelEndDrill", 0},
-                                        {"failTimes", player.GetLevelFailTimes()},
-                                        {"lifeNub", player.GetLifeCount()}});
+    TrackLevelEnd({.result = "incomplete", .behavior = ""});
     Hub().TrackWithGroup("qx_lev_backhome", {{"behavior", "giveup"}});
 }
 

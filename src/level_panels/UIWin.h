@@ -83,7 +83,6 @@ private:
     Cached<GameObject> ccDrillIcon{this, "DrillIcon"};
     Cached<Text> ccMoneyNumber_Text{this, "MoneyNumber"};
     Cached<Text> ccDrillNumber_Text{this, "DrillNumber"};
-    Cached<GameObject> ccHeartIcon{this, "HeartIcon"};
     Cached<GameObject> ccHeartUnLimitIcon{this, "HeartUnLimitIcon"};
     Cached<Text> ccHeartNumber_Text{this, "HeartNumber"};
     Cached<Text> ccHeartTime_Text{this, "HeartTime"};
