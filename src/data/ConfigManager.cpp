@@ -76,7 +76,7 @@ std::string ConfigManager::GetConfigText(std::string_view name)
 {
     std::optional<std::string> text = engine::LoadTextAsset(name);
     if (!text)
-        engine::LogError("The table \"{}\" is missing", name);
+        engine::LogWarning("The table \"{}\" is missing", name);
     return std::move(text).value_or("");
 }
 

@@ -19,7 +19,8 @@ void Content::ForEachEdition(const std::function<void()>& check)
     for (const std::string language : {"english", "chinese"})
     {
         ConfigManager::onLanguageConvert() = [language](const std::string&) { return language; };
-        for (const char* tag : {"", "jq", "zvk", "vux", "lusk", "nerva", "trov", "hwz", "fenq", "dovr", "zqzvk", "zqvux"})
+        for (const char* tag :
+             {"", "jq", "zvk", "vux", "lusk", "nerva", "trov", "hwz", "fenq", "dovr", "zqzvk", "zqvux"})
         {
             ConfigManager::Reset(tag);
             mEdition = fmt::format(" (first in {}, channel \"{}\")", language, tag);

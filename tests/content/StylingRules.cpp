@@ -131,7 +131,8 @@ TEST_F(Styling, RoomsAndHeroinesStartWithOnePiecePerSlot)
         RequireOnePerSlot(room.RoomBeforeChangeDecorateList, &DecorateTemplate::DecorateType);
         RequireSlotNames<EnumDecorateType>(room.RoomChangeOrder);
     });
-    ForEachRow([&](const NpcTemplate& heroine) { RequireOnePerSlot(heroine.NPCWearList, &DressUpTemplate::DressUpType); });
+    ForEachRow(
+        [&](const NpcTemplate& heroine) { RequireOnePerSlot(heroine.NPCWearList, &DressUpTemplate::DressUpType); });
 }
 
 TEST_F(Styling, ChoicesOfferThreeOptionsOfWhichOneIsLocked)

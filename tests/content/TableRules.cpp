@@ -52,12 +52,12 @@ TEST_F(Content, ChannelsLeadToUsableParameters)
 TEST_F(Content, EveryChannelSwitchIsOnSomewhereAndOffElsewhere)
 {
     using Channel = DifferenceTemplate;
-    for (const auto isOn : {&Channel::CanIap, &Channel::HasRestore, &Channel::ShowAgeNotice, &Channel::ShowAgeLimit,
-                            &Channel::ShowSupportEmail, &Channel::ShowHealthTips, &Channel::ShowUserAgreeSetting,
-                            &Channel::ShowPrivacyAgreeSetting, &Channel::ShowPrivacyAgree, &Channel::ShowKavoLogo,
-                            &Channel::ShowZemliLogo, &Channel::ShowOstraLogo, &Channel::ShowPindleLogo,
-                            &Channel::ShowQuitButton, &Channel::ShowNervaMoreGame, &Channel::ShowNormalMoreGame,
-                            &Channel::ShowRate})
+    for (const auto isOn :
+         {&Channel::CanIap, &Channel::HasRestore, &Channel::ShowAgeNotice, &Channel::ShowAgeLimit,
+          &Channel::ShowSupportEmail, &Channel::ShowHealthTips, &Channel::ShowUserAgreeSetting,
+          &Channel::ShowPrivacyAgreeSetting, &Channel::ShowPrivacyAgree, &Channel::ShowKavoLogo,
+          &Channel::ShowZemliLogo, &Channel::ShowOstraLogo, &Channel::ShowPindleLogo, &Channel::ShowQuitButton,
+          &Channel::ShowNervaMoreGame, &Channel::ShowNormalMoreGame, &Channel::ShowRate})
     {
         EXPECT_TRUE(std::ranges::any_of(Channel::Lis(), isOn));
         EXPECT_FALSE(std::ranges::all_of(Channel::Lis(), isOn));

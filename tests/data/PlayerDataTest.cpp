@@ -17,8 +17,8 @@ TEST_F(PlayerDataTest, ANewPlayersSaveGetsItsDefaults)
     EXPECT_EQ(Player().GetGoldNumber(), 100);
     EXPECT_EQ(Player().GetCurrentNpcKey(), "Player01001");
 
-    const engine::StoreValues expected{{"Level", 1},     {"ShowLevel", 1},  {"LFT", "1,0"},
-                                       {"TipsTool", 1},  {"UndoTool", 2},   {"RempapTool", 3},
+    const engine::StoreValues expected{{"Level", 1},     {"ShowLevel", 1},    {"LFT", "1,0"},
+                                       {"TipsTool", 1},  {"UndoTool", 2},     {"RempapTool", 3},
                                        {"LifeCount", 5}, {"GoldNumber", 100}, {"StoryId", "Player0101,0"}};
     for (const auto& [key, value] : expected)
         EXPECT_EQ(Store::Get(key), value) << key;
@@ -151,12 +151,10 @@ TEST_F(PlayerDataTest, ASpecialDecorationIsSavedPlayedAndCleared)
 
 TEST_F(PlayerDataTest, UnreadableValuesAreLoggedAndCountAsTheirDefaults)
 {
-    engine::StoreValues save{{"Level", 987654},      {"LFT", "x"},
-                             {"LifeTime", "soon"},   {"UnLimitLifeTime", "99999999999999999"},
-                             {"StoryId", "Gone,1"},  {"NpcKey", "Gone"},
-                             {"RoomKey", "Gone"},    {"NpcInfo", "{\"AllNpcs\":[{"},
-                             {"RoomInfo", "[1]"},    {"Light", "no comma"},
-                             {"GoldNumber", "lots"}};
+    engine::StoreValues save{
+        {"Level", 987654},     {"LFT", "x"},          {"LifeTime", "soon"},  {"UnLimitLifeTime", "99999999999999999"},
+        {"StoryId", "Gone,1"}, {"NpcKey", "Gone"},    {"RoomKey", "Gone"},   {"NpcInfo", "{\"AllNpcs\":[{"},
+        {"RoomInfo", "[1]"},   {"Light", "no comma"}, {"GoldNumber", "lots"}};
     StartWith(save);
     Store::SetInt("CrystalNumber", 77);
 

@@ -46,7 +46,8 @@ TEST_F(TableTest, LooksRowsUpByJoinedKeysAndKeepsTableOrder)
 
 TEST_F(TableTest, ReadsCellsByTheTypesOfTheirFields)
 {
-    TurnTableTemplate::SetSerializeCsv(Packaged("good|icon| -12 |heart|+3|1| TRUE ;bad||1.5|Heart|99999999999||1;number|||2|||"));
+    TurnTableTemplate::SetSerializeCsv(
+        Packaged("good|icon| -12 |heart|+3|1| TRUE ;bad||1.5|Heart|99999999999||1;number|||2|||"));
     const auto cells = [](const char* key) {
         const TurnTableTemplate& row = *TurnTableTemplate::Tem(key);
         return std::tuple(row.RewardCount, row.RewardType, row.PosId, row.IsTopPrize);
@@ -87,7 +88,9 @@ TEST_F(TableTest, AMalformedRowIsNamedAndTheOthersStayUsable)
 
 TEST_F(TableTest, AChannelGetsItsVariantAndOldRowsStayValid)
 {
-    const auto asksForRating = [] { return std::ranges::count(TaskTemplate::Lis(), true, &TaskTemplate::ShowRate) > 0; };
+    const auto asksForRating = [] {
+        return std::ranges::count(TaskTemplate::Lis(), true, &TaskTemplate::ShowRate) > 0;
+    };
     const TaskTemplate* before = TaskTemplate::Tem("0101001");
     const std::size_t rowCount = TaskTemplate::Dic().size();
     EXPECT_TRUE(asksForRating());
