@@ -99,6 +99,9 @@ public:
 
     // Goals (GameSceneGoals.cpp)
 
+    // Whether the goal is a number of triples of any kind, and that number.
+    bool CountsTriples() const;
+    int TripleTarget() const;
     // From 0 to 1, on a level that collects kinds.
     float GetCurrentPercent() const;
 
@@ -123,6 +126,8 @@ protected:
     void OnUpdate() override;
 
 private:
+    static constexpr int kPlacesDuringTip = 100;
+
     // GameScene.cpp
     void BindButtons();
     void LoadGameMap(int levelId);
@@ -144,14 +149,13 @@ private:
     int GetSameTypeIndex() const;
     void RemoveFromEliminateList();
     void RemoveFromEliminateList(ItemIconView& iiv);
-    void SlideBarTiles(int firstPosition, float delay = 0);
-    void Land(ItemIconView& tile);
+    static Vec3 BarPlace(int position);
+    void SlideBarTiles(int firstPosition);
     TileList GetSameTypeItem(int type) const;
-    bool EliminatePointTypeTo(int type, bool inEliminateList);
+    // Taps tiles of that kind until the bar holds three. False, and nothing moves, when it does or never can.
+    bool EliminatePointTypeTo(int type);
 
     // GameSceneGoals.cpp
-    bool CountsTriples() const;
-    int TripleTarget() const;
     void InitUI();
     void UpdateUI();
     void CreditTriple(int kind, int firstPosition);
@@ -163,21 +167,21 @@ private:
     Sequence WaitShowWinLose(bool isWin);
     Sequence ClearLeftovers(int left);
     void BurstLeftovers(std::string_view boardEffect);
-    Sequence ShowSpecialEnd();
+    void ShowSpecialEnd();
 
     // GameSceneTools.cpp
     void OnClickButtonRemapVedezeVeva();
     void OnClickUndo();
     void OnClickTips();
     void OnClickAd();
+    void ExchangePlaces();
     void RemoveFormBateList();
     void ReturnToCell(ItemIconView& tile);
+    void EndReturn();
     void BoomUseTips();
     void PlayTip(bool usetool, bool showBuyUi);
     bool RandomSelectIconToEliminate();
     void OpenExtraSlot();
-    void Spend(const BoardTool& tool);
-    void Offer(const BoardTool& tool);
     void OfferSoonIfUsedUp(const BoardTool& tool);
     void ShutFor(bool GameScene::*lock, float seconds);
 
@@ -189,6 +193,7 @@ private:
     void ShowText(float percent);
     void RepeatShowText();
     void ShowNormalHitEffect(bool isFinalHit);
+    void OfferBoom();
     void OnClickBoom();
     void SetBoomPending(bool pending);
     void ShowBoomHitEffect();

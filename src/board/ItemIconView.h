@@ -25,6 +25,7 @@ public:
     bool ShowMask = false;           // face down
 
     void Init(int x, int y, int layer, int id);
+    void SetPlace(int x, int y, int layer, GameObject& cell);
     void SetKind(EnumTileType set, int kind);
 
     // Moves it into the bar, covered or not, while play runs.
@@ -43,6 +44,9 @@ public:
 
     // Ends the move that runs, and any that waits, and starts this one.
     Tween MoveTo(Vec3 localPosition, float seconds);
+    // It counts as flying for that long and then lands, however often it is redirected meanwhile.
+    void BeginLanding(float seconds);
+    void CancelLanding();
 
     void Describe(Fields& fields) override;
 
@@ -65,6 +69,7 @@ private:
     Handle<Button> Button_Click;
     Look mFreeLook;
     Look mCoveredLook;
+    Tween mLanding;
 };
 
 } // namespace larkspur

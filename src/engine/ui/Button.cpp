@@ -15,6 +15,7 @@ constexpr float kPressSeconds = 0.08f;
 void Button::Describe(Fields& fields)
 {
     fields("interactable", mInteractable);
+    fields("pressTarget", mPressTarget);
     fields("pressScale", mPressScale);
     fields("pressTint", mPressTint);
 }
@@ -51,7 +52,8 @@ void Button::ShowPressed(bool pressed)
 {
     if (std::exchange(mPressed, pressed) == pressed)
         return;
-    if (auto* graphic = Object().Find<Graphic>())
+    GameObject& target = mPressTarget ? *mPressTarget : Object();
+    if (auto* graphic = target.Find<Graphic>())
         graphic->SetTint(pressed ? mPressTint : Color{});
     if (mPressScale == 1)
         return;
@@ -59,13 +61,13 @@ void Button::ShowPressed(bool pressed)
     if (pressed && !mScaleTween.IsActive())
     {
         // While the object is on its way somewhere, its scale is not one to come back to.
-        mScales = !tween::IsTweening(Object());
-        mRestScale = Object().LocalScale();
+        mScales = !tween::IsTweening(target);
+        mRestScale = target.LocalScale();
     }
     if (!mScales)
         return;
     mScaleTween.Kill();
-    mScaleTween = tween::Scale(Object(), mRestScale * (pressed ? mPressScale : 1), kPressSeconds).SetUnscaled();
+    mScaleTween = tween::Scale(target, mRestScale * (pressed ? mPressScale : 1), kPressSeconds).SetUnscaled();
 }
 
 } // namespace engine

@@ -30,6 +30,7 @@ private:
     void ShowPressed(bool pressed);
 
     bool mInteractable = true;
+    Handle<GameObject> mPressTarget; // what shows the press, if not the own object
     float mPressScale = 1;
     Color mPressTint{0.86f, 0.86f, 0.9f};
     bool mPressed = false;
