@@ -3,6 +3,7 @@
 
 #include "core/GameManager.h"
 #include "core/KavoUtils.h"
+#include "core/RewardedAd.h"
 #include "core/effects/AutoDestory.h"
 #include "data/tables/LevelTemplate.h"
 #include "engine/time/Time.h"
@@ -162,13 +163,9 @@ void GameScene::SetBoomPending(bool pending)
 void GameScene::OnClickBoom()
 {
     SetBoomPending(true);
-    const auto onResult = [this](std::string_view result) {
-        if (result == kAdSuccess)
-            return UIBoom();
-        LogInfo("{}", result);
-        SetBoomPending(false);
-    };
-    Hub().WatchAds({this, onResult}, EnumAdPosition::ToolTilesSpineBoom);
+    WatchRewardedAd({.place = EnumAdPosition::ToolTilesSpineBoom,
+                     .rewarded = {this, &GameScene::UIBoom},
+                     .refused = {this, [this] { SetBoomPending(false); }}});
 }
 
 void GameScene::UIBoom()

@@ -5,6 +5,7 @@
 #include "board/rules/Exchange.h"
 #include "core/GameManager.h"
 #include "core/KavoUtils.h"
+#include "core/RewardedAd.h"
 #include "core/effects/AutoDestory.h"
 #include "data/tables/DifferenceTemplate.h"
 #include "level_panels/UIBuyTool.h"
@@ -223,13 +224,9 @@ void GameScene::OnClickAd()
 {
     if (IsGameOver)
         return;
-    const auto onResult = [this](std::string_view result) {
-        if (result == kAdSuccess)
-            OpenExtraSlot();
-        else
-            LogInfo("{}", result);
-    };
-    Hub().WatchAds({this, onResult}, EnumAdPosition::UnLockTile);
+    WatchRewardedAd({.place = EnumAdPosition::UnLockTile,
+                     .buttons = {ccAddButton().Get<Button>()},
+                     .rewarded = {this, &GameScene::OpenExtraSlot}});
 }
 
 void GameScene::OpenExtraSlot()

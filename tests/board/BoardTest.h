@@ -1,0 +1,41 @@
+// The fixture for tests that play on the board, with real taps.
+#pragma once
+
+#include "board/GameScene.h"
+#include "harness/ScriptedSdk.h"
+#include "harness/TrialLevel.h"
+#include "support/GameTest.h"
+
+namespace larkspur
+{
+
+class BoardTest : public GameTest
+{
+protected:
+    static GameScene& Board() { return *GameScene::Instance(); }
+
+    // Launches into that level, shown as the second so that no guide opens, and stops as its banner comes.
+    void Load(const TrialLevel& level = {}, std::uint64_t seed = 1);
+    // The same for the game's own first special level.
+    void LoadSpecialLevel();
+    // Loads the level and waits until play has begun.
+    void Play(const TrialLevel& level = {}, std::uint64_t seed = 1);
+    void WaitForPlay();
+
+    // Taps a free tile of each of these kinds.
+    void TapKinds(std::initializer_list<int> kinds);
+    static std::vector<int> BarKinds();
+    int CountSounds(std::string_view key) const;
+
+    // Every tile is in one list only, and the two lists of the bar agree.
+    static void ExpectListsSound();
+    // Every tile rests where it belongs and looks as it should, and no lock is shut.
+    static void ExpectAtRest();
+
+    glm::ivec2 ScreenSize{540, 960};
+
+private:
+    void LaunchIntoBoard(std::uint64_t seed, const std::function<void()>& chooseLevel);
+};
+
+} // namespace larkspur
