@@ -41,7 +41,8 @@ void GameScene::InitUI()
         ccTaskTarget_Text().SetText(fmt::format("0/{}", TripleTarget()));
     for (const Handle<TaskIconModel>& icon : ccTaskIcon_TaskIconModel().CopyForEachGoal())
         TaskIconDic[icon->TileId] = icon;
-    ccTaskIconGroupPoint().SetSize({std::max(kGoalIconWidth * TypeList.size(), kSmallestGoalRow.x), kSmallestGoalRow.y});
+    ccTaskIconGroupPoint().SetSize(
+        {std::max(kGoalIconWidth * TypeList.size(), kSmallestGoalRow.x), kSmallestGoalRow.y});
 
     UpdateToolsCount();
     LocalizeTexts(ccUIMain());

@@ -25,7 +25,8 @@ void ExpectResting(const ItemIconView& tile, const GameObject& parent, Vec2 posi
 bool IsCovered(const ItemIconView& tile, const GameScene::TileList& board)
 {
     return std::ranges::any_of(board, [&](const Handle<ItemIconView>& other) {
-        const float cells = glm::distance(other->OriginParent->LocalPosition(), tile.OriginParent->LocalPosition()) / 108;
+        const float cells =
+            glm::distance(other->OriginParent->LocalPosition(), tile.OriginParent->LocalPosition()) / 108;
         return other->Layer > tile.Layer && cells < 0.71f;
     });
 }

@@ -88,8 +88,8 @@ TEST_F(BoardTest, MoreTilesLeftEarnGreaterPraise)
         const char* praise;
         double secondsToPanel;
     };
-    for (const Case& expected : {Case{0, "", 1}, {2, "", 2}, {3, "boom_nice", 3.6}, {9, "boom_perfect", 3.6},
-                                 {18, "boom_unbelievable", 3.6}})
+    for (const Case& expected :
+         {Case{0, "", 1}, {2, "", 2}, {3, "boom_nice", 3.6}, {9, "boom_perfect", 3.6}, {18, "boom_unbelievable", 3.6}})
     {
         SCOPED_TRACE(expected.left);
         TrialLevel level{.kinds = 1, .triples = 1};

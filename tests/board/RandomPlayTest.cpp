@@ -1,4 +1,5 @@
-// Seeded play, up to one tap a frame, that mixes tiles, tools, ads and revives so that their moves overlap in every way.
+// Seeded play, up to one tap a frame, that mixes tiles, tools, ads and revives so that their moves overlap in every
+// way.
 #include "board/BoardTest.h"
 
 #include "board/BoardTool.h"

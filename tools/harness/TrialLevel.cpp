@@ -32,9 +32,18 @@ void TrialLevel::Install() const
     WriteFileAtomically(file + ".json", layout.ToJson());
 
     const EnumTaskType goal = goalKinds.empty() ? EnumTaskType::EliminateCount : EnumTaskType::EliminateTypeAndCount;
-    std::vector<std::string> cells = {"1", "tile_season01_", std::filesystem::relative(file, Config().resourceDir),
-                                      std::to_string(kinds), std::string(EnumName(goal)), std::to_string(3 * triples),
-                                      goalKinds, goalCounts, goalCounts, "1_50", faceDown, "false"};
+    std::vector<std::string> cells = {"1",
+                                      "tile_season01_",
+                                      std::filesystem::relative(file, Config().resourceDir),
+                                      std::to_string(kinds),
+                                      std::string(EnumName(goal)),
+                                      std::to_string(3 * triples),
+                                      goalKinds,
+                                      goalCounts,
+                                      goalCounts,
+                                      "1_50",
+                                      faceDown,
+                                      "false"};
     constexpr int kColumns = 24;
     cells.resize(kColumns);
     LevelTemplate::SetSerializeCsv(Join(cells, "%^%"));
