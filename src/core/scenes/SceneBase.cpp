@@ -37,6 +37,12 @@ void SceneBase::OnUpdate()
     mSceneModeFSM.Update(Time::Delta());
 }
 
+void SceneBase::OnFocus(bool focused)
+{
+    if (focused)
+        RefreshTime();
+}
+
 void SceneBase::QuitOnBackKey()
 {
     if (!LoadingScene::Loading() && Input::WasBackReleased())

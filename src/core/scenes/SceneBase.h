@@ -80,6 +80,8 @@ protected:
     void OnCreate() override;
     // Ticks the scene modes.
     void OnUpdate() override;
+    // Catches up with the lives that came back while the game slept.
+    void OnFocus(bool focused) override;
 
     // For the creation step: writes the balances, the lives and their countdown into the bar.
     void ShowResources();
