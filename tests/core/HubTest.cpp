@@ -2,6 +2,7 @@
 
 #include "core/Prices.h"
 #include "data/PlayerData.h"
+#include "data/tables/DiscountShopTemplate.h"
 #include "data/tables/LevelTemplate.h"
 #include "engine/storage/Store.h"
 #include "engine/time/Time.h"
@@ -67,7 +68,8 @@ TEST_F(HubTest, RewardedAdsAnswerOnceAndReportEachEnding)
     {
         Sdk().ads = outcome;
         Lines answers;
-        Hub().WatchAds({kUnowned, [&](std::string_view answer) { answers.emplace_back(answer); }}, EnumAdPosition::Revive);
+        Hub().WatchAds({kUnowned, [&](std::string_view answer) { answers.emplace_back(answer); }},
+                       EnumAdPosition::Revive);
         WaitUntil([&] { return !answers.empty(); });
         EXPECT_EQ(IsShown("Tips"), result != "success") << result;
         Wait(3);
@@ -86,7 +88,8 @@ TEST_F(HubTest, InterstitialsKeepTheirStartDelayAndCoolDown)
     Store::SetInt(ABTestManager::SavedKey(), 0);
     server.Serve("/api/game/v1/config/cloudconfig/" + Settings::Current().packageId,
                  {fmt::format(R"({{"{0}_interstitialAdIsOpen_2": true, "{0}_interstitialAdStartDelay_2": 5,
-                                   "{0}_interstitialAdCdTime_2": 3}})", group)});
+                                   "{0}_interstitialAdCdTime_2": 3}})",
+                              group)});
     unsetenv("LARKSPUR_CONFIG_URL");
     App();
     WaitOnline(*this);
@@ -132,19 +135,38 @@ TEST_F(HubTest, CurrencyAndTaskEventsKeepTheirFormat)
 
 TEST_F(HubTest, AWinLeadsToTheNextLevelOrTheRowsJump)
 {
+    // The jump is the last of a level's columns, and the only one that matters here.
+    const auto level = [](std::string key, std::string jump) {
+        Lines cells(24);
+        cells.front() = std::move(key);
+        cells.back() = std::move(jump);
+        return Join(cells, "%^%") + "%-%\n";
+    };
     Boot();
+    LevelTemplate::SetSerializeCsv(level("1", "") + level("2", "12") + level("12", ""));
     PlayerData& player = PlayerData::Instance();
     Hub().SaveGame();
     EXPECT_EQ(player.GetLevel(), 2);
     EXPECT_FALSE(Hub().CheckHasGuide(EnumGuidePoint::Guide_PlayGame));
-
-    const auto levels = LevelTemplate::Lis();
-    const auto jumping = std::ranges::find_if(levels, [](auto* row) { return !row->JumpLevel.empty(); });
-    ASSERT_NE(jumping, levels.end());
-    player.SetLevel(std::stoi((*jumping)->key));
     Hub().SaveGame();
-    EXPECT_EQ(player.GetLevel(), std::stoi((*jumping)->JumpLevel));
+    EXPECT_EQ(player.GetLevel(), 12);
     EXPECT_EQ(player.GetShowLevel(), 3);
+}
+
+TEST_F(HubTest, TheBundlesPriceComesFromTheChannelsProduct)
+{
+    const auto pricesFor = [this](std::string appTag) {
+        Boot({.appTag = std::move(appTag)});
+        const Lines cells{"Sale", "unlisted", "com.example.larkspur.tips_1", "0.5", "0", "0", "0", "0", "0", "0", "0"};
+        DiscountShopTemplate::SetSerializeCsv(Join(cells, "%^%"));
+        std::string price = "stale";
+        std::string full = "stale";
+        Hub().GetDicountIapPrice(*DiscountShopTemplate::Tem("Sale"), price, full);
+        return price + "|" + full;
+    };
+    EXPECT_EQ(pricesFor(""), "$2.99|$5.98");
+    EXPECT_EQ(pricesFor("EN_GP"), "$0.99|$1.98");
+    EXPECT_EQ(pricesFor("en_ios"), "|");
 }
 
 TEST_F(HubTest, TextsAreFilledAndMissingOnesShowTheirKey)
@@ -161,8 +183,8 @@ TEST_F(HubTest, TextsAreFilledAndMissingOnesShowTheirKey)
 TEST(Prices, ArePutBackToFullOnlyWhenTheNumberIsCertain)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"$4.99", "$9.98"}, {"¥50", "¥100"}, {"2.50 €", "5 €"}, {"3, thanks", "6, thanks"},
-        {"1,99 €", ""}, {"$1,299.00", ""}, {"1.299,00 kr", ""}, {"free", ""},
+        {"$4.99", "$9.98"}, {"¥50", "¥100"},   {"2.50 €", "5 €"},   {"3, thanks", "6, thanks"},
+        {"1,99 €", ""},     {"$1,299.00", ""}, {"1.299,00 kr", ""}, {"free", ""},
     };
     for (const auto& [price, full] : cases)
         EXPECT_EQ(UndiscountedPrice(price, 0.5f), full) << price;

@@ -68,10 +68,12 @@ TEST_F(WidgetsTest, PressEffectsComeAndGoWhileTimeStandsStill)
     CustomButton& button = Add<CustomButton>();
     GameObject& object = button.Object();
     const auto pose = [&] {
-        return fmt::format("{:.2f} {:.2f} {:.0f}", InheritedAlpha(object), object.LocalScale().x, object.LocalPosition().y);
+        return fmt::format("{:.2f} {:.2f} {:.0f}", InheritedAlpha(object), object.LocalScale().x,
+                           object.LocalPosition().y);
     };
     Time::SetScale(0);
-    for (const auto& [action, pressed] : {std::pair{Fade, "0.30 1.00 0"}, {Scale, "1.00 1.05 0"}, {UpMove, "1.00 1.00 9"}})
+    for (const auto& [action, pressed] :
+         {std::pair{Fade, "0.30 1.00 0"}, {Scale, "1.00 1.05 0"}, {UpMove, "1.00 1.00 9"}})
     {
         button.touchAction = action;
         Press(kCenter);
