@@ -140,10 +140,10 @@ TEST_F(HubTest, AWinLeadsToTheNextLevelOrTheRowsJump)
         Lines cells(24);
         cells.front() = std::move(key);
         cells.back() = std::move(jump);
-        return Join(cells, "%^%") + "%-%\n";
+        return Join(cells, "%^%");
     };
     Boot();
-    LevelTemplate::SetSerializeCsv(level("1", "") + level("2", "12") + level("12", ""));
+    LevelTemplate::SetSerializeCsv(Join(Lines{level("1", ""), level("2", "12"), level("12", "")}, "%-%\n"));
     PlayerData& player = PlayerData::Instance();
     Hub().SaveGame();
     EXPECT_EQ(player.GetLevel(), 2);
