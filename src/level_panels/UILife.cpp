@@ -11,6 +11,7 @@
 #include "data/tables/OrlaineTemplate.h"
 #include "engine/time/Time.h"
 #include "level_panels/UIGame.h"
+#include "shop/UIGetRes.h"
 
 namespace larkspur
 {
@@ -183,7 +184,8 @@ void UILife::OnClickBuy()
     const int price = Hub().Parameters().FullLifeCost;
     if (!player.IsCrystalEnough(price))
     {
-        OfferCrystals();
+        DisAppear();
+        UIGetRes::OfferFrom(UIGetRes::kFromLife);
         return;
     }
 

@@ -46,7 +46,6 @@ private:
     void CopyCountdown();
     void GiveWayToRetry();
     void CloseIfOpen();
-    void OfferCrystals();
     void ShowRefill();
     void ShowAdLife();
     void OnClickClose();
