@@ -1,10 +1,14 @@
 #include "home/Components.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "home/StoreScene.h"
 
 namespace larkspur
 {
 
-void RegisterHomeComponents() {}
+void RegisterHomeComponents()
+{
+    RegisterComponents<StoreScene>();
+}
 
 } // namespace larkspur

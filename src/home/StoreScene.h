@@ -19,6 +19,7 @@ class Character;
 class DecorateIcon;
 class MakeUpIcon;
 class RoomController;
+struct TalkActionTemplate;
 struct TaskTemplate;
 
 // A template that stands in for a slot of the room, until the story's end saves it.
@@ -173,29 +174,33 @@ protected:
     void OnQuit() override;
 
 private:
+    static constexpr std::string_view kChimeSound = "1005";
+    static constexpr std::string_view kShowSound = "1006";
+
     // Start-up
-    void BindButtons();
     void OnClickStart();
-    void RefillWheel();
-    void PopUpOffer();
-    void ShowDiscountShop();
-    void PopUpWheel();
     void StartPromotion();
     void ShowMoreGame();
     void OnClickPictureMoreGameClick();
 
     // Head-up display
+    void BindButtons();
     void SlideButtons(bool in);
-    // Also writes the discount on the entry.
-    void ShowDiscountEntry(bool wanted);
     void OnClickGame();
     void OnClickTask();
     void OnClickSetting();
     void OnClickDecorate();
     void OnClickDressUp();
+    void OnClickScreen(const PointerEvent& data);
+
+    // Discount shop and lucky wheel (StoreSceneOffers.cpp)
+    void RefillWheel();
+    void PopUpOffer();
+    void ShowDiscountShop();
+    // It shows only while the bundle is on sale.
+    void ShowDiscountEntry(bool wanted);
     void OnClickDicountShop();
     void OnClickRoll();
-    void OnClickScreen(const PointerEvent& data);
 
     // Tutorial (StoreSceneGuides.cpp)
     void SkipDisabledGuides();
@@ -206,39 +211,45 @@ private:
     void EndPlayGuide();
 
     // Story
+    static const TalkActionTemplate& CurrentStep();
+    void AdvanceStory();
     bool IsOpeningDue() const;
     void QueueOpening();
     void PlayHomeMusic();
-    void AdvanceStoryAfter(float seconds);
+    void BreakLight(const std::string& templatePath);
     void StartTransition();
-    // Runs the change while a transition covers the screen, and goes on with the story once that is over.
+    // Makes the change while a transition covers the screen, and goes on with the story once that is over.
     void ChangeBehindTransition(std::function<void()> change);
+    // Brings back the heroine and the display.
     void ReturnToRoom();
     void SavePendingChanges();
     void AskForRating();
     void JumpToStory(const std::string& storyKey);
 
-    // Tasks
+    // Tasks. Their rows last as long as the run, so a callback may keep a reference to one.
+
+    // Shows the row's effect, chimes and makes the change at the row's three times, and then ends the task.
     void PlayTimedEffect(const TaskTemplate& tt, GameObject& effectParent, std::function<void()> change);
     // Hands over to the task's story, or without one saves and records at once.
     void EndTask(const TaskTemplate& tt);
     void StartTaskStory(const TaskTemplate& tt);
     void Zoom(float scale, float y);
-    void ChangeCharacter(const TaskTemplate& tt, std::function<void()> change);
     Sequence WaitDoDressFinish(const TaskTemplate* tt);
+    // Leaves only the room on the screen.
+    void ClearStage();
     Sequence CleanR(const TaskTemplate* tt);
     Sequence CleanBehindEffect(const TaskTemplate* tt);
     Sequence CleanPieceByPiece(const TaskTemplate* tt);
     Sequence WaitDoDecorateFinish(const TaskTemplate* tt);
     void OfferWear(const TaskTemplate& tt, bool isTask);
-    void KeepWear(const std::string& itemKey, bool isTask);
-    // Gives the task's row.
-    const TaskTemplate* RecordChoice(const std::string& itemKey);
+    void KeepWear(const std::string& itemKey, bool isRedo);
+    void EndDecorateTask(const TaskTemplate& task);
+    // Gives the row of the task that it has recorded.
+    const TaskTemplate& RecordChoice(const std::string& itemKey);
 
     // The story's pictures, by their template's path.
     std::map<std::string, Handle<GameObject>> CGDic;
 
-    Cached<GameObject> ccUIHomeLayerTransform{this, "UIHomeLayer"};
     Cached<GameObject> ccBGPoint{this, "BGPoint"};
     Cached<RoomController> ccRoom_RoomController{this, "Room"};
     Cached<GameObject> ccCharacterBornPointTransform{this, "CharacterBornPoint"};
