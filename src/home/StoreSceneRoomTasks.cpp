@@ -6,7 +6,6 @@
 #include "core/effects/AutoDestory.h"
 #include "data/PlayerData.h"
 #include "data/tables/TaskTemplate.h"
-#include "engine/graphics/GraphicTweens.h"
 #include "engine/scene/Fields.h"
 #include "home_content/Character.h"
 #include "home_content/RoomController.h"
@@ -21,8 +20,6 @@ constexpr std::string_view kSweepSound = "1018";
 constexpr float kSweepEffectSeconds = 6;
 constexpr float kSweepSeconds = 1.5f;
 
-constexpr float kFloatHeight = 100;
-constexpr float kFloatSeconds = 1;
 constexpr float kLongestFloatGap = 0.3f;
 constexpr float kBareRoomSeconds = 2;
 constexpr float kShineSeconds = 1.5f;
@@ -60,8 +57,7 @@ Sequence StoreScene::CleanBehindEffect(const TaskTemplate* tt)
 {
     for (const DecorateTemplate* mess : tt->DecorateList)
     {
-        for (const Handle<Image>& image : mRoom_Player->RoomDecorateTypeDic.at(mess->DecorateType))
-            image->Object().SetActive(false);
+        Hide(mRoom_Player->ImagesOf(mess->DecorateType));
         mRoom_Player->RemoveDecorate(*mess, false);
         NeedSaveRoom = true;
     }
@@ -74,11 +70,10 @@ Sequence StoreScene::CleanPieceByPiece(const TaskTemplate* tt)
 {
     for (const DecorateTemplate* mess : tt->DecorateList)
     {
-        const std::vector<Handle<Image>> images = mRoom_Player->RoomDecorateTypeDic.at(mess->DecorateType);
+        const ImageList images = mRoom_Player->ImagesOf(mess->DecorateType);
         for (const Handle<Image>& image : images)
         {
-            tween::MoveLocalY(image->Object(), kFloatHeight, kFloatSeconds).SetRelative();
-            tween::Fade(*image, 0, kFloatSeconds);
+            RoomController::FloatAway(*image);
             co_await Seconds(Random::Range(0.0f, kLongestFloatGap));
         }
         mRoom_Player->RemoveDecorate(*mess, true);

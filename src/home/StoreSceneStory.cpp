@@ -147,12 +147,7 @@ void StoreScene::PlayAnimation()
 
 void StoreScene::BreakLight(const std::string& templatePath)
 {
-    const auto& images = mRoom_Player->RoomDecorateTypeDic.at(EnumDecorateType::Light);
-    for (const auto& image : images)
-        image->Object().SetActive(false);
-    GameObject* light = &KavoUtils::Instantiate(templatePath, images.front()->Object().Parent(), Vec3(0));
-    mRoom_Player->Obj_LightAnimator = light;
-
+    GameObject* light = &mRoom_Player->ReplaceLight(templatePath);
     const auto startSparks = [light] {
         for (const char* part : {"kill", "smog"})
             if (GameObject* child = light->FindChild(part))
@@ -164,7 +159,8 @@ void StoreScene::BreakLight(const std::string& templatePath)
 
 void StoreScene::ChangeBG()
 {
-    ChangeBehindTransition([this, backdrop = LoadSprite(CurrentStep().BGPath)] { ccBgIcon_Image().SetSprite(backdrop); });
+    ChangeBehindTransition(
+        [this, backdrop = LoadSprite(CurrentStep().BGPath)] { ccBgIcon_Image().SetSprite(backdrop); });
 }
 
 void StoreScene::TextAnimation()
