@@ -22,10 +22,10 @@ namespace
 
 constexpr std::string_view kMusic = "1002";
 constexpr float kMusicFadeSeconds = 1;
-constexpr float kBalloonSeconds = 20;
+constexpr float BallonDisAppearTime = 20; // seconds that a balloon stays
 constexpr float kResourceBarInY = -21.5f;
 constexpr float kResourceBarOutY = 331.5f;
-constexpr float kResourceBarSeconds = 0.4f;
+constexpr float UiMoveTime = 0.4f; // seconds of the resource bar's slide
 
 } // namespace
 
@@ -116,9 +116,9 @@ void GameScene::UpdateBalloon()
     BallonAppearTime -= Time::Delta();
     if (BallonAppearTime > 0 || IsGameOver)
         return;
-    BallonAppearTime = Hub().Parameters().BallonTime + kBalloonSeconds;
+    BallonAppearTime = Hub().Parameters().BallonTime + BallonDisAppearTime;
     auto& balloon = KavoUtils::Instantiate("UI/Prefabs/RvBalloon", ccBalloonPoint(), Vec3(0)).Get<RvBalloon>();
-    balloon.LifeTime = kBalloonSeconds;
+    balloon.LifeTime = BallonDisAppearTime;
     balloon.InitBalloon();
 }
 
@@ -135,12 +135,12 @@ void GameScene::OnClickScreen()
 
 void GameScene::UI_InResPoint()
 {
-    tween::MoveLocalY(ccPlayerRes(), kResourceBarInY, kResourceBarSeconds);
+    tween::MoveLocalY(ccPlayerRes(), kResourceBarInY, UiMoveTime);
 }
 
 void GameScene::UI_OutResPoint()
 {
-    tween::MoveLocalY(ccPlayerRes(), kResourceBarOutY, kResourceBarSeconds);
+    tween::MoveLocalY(ccPlayerRes(), kResourceBarOutY, UiMoveTime);
 }
 
 } // namespace larkspur

@@ -46,7 +46,7 @@ void GameScene::AddToEliminateList(ItemIconView& iiv)
 
     iiv.Object().SetParent(&ccTiles());
     iiv.Object().SetLocalScale(1);
-    iiv.BeginLanding(moveDuration);
+    iiv.EnterBar(moveDuration);
 
     const int position = rules::InsertPosition(BarKinds(), iiv.Type);
     EliminateList.insert(EliminateList.begin() + position, iiv);

@@ -161,8 +161,7 @@ void GameScene::ReturnToCell(ItemIconView& tile)
 {
     mReturningTile = tile;
     CanResetMap = false;
-    tile.CancelLanding();
-    tile.SetTappable(true);
+    tile.LeaveBar();
 
     const GameObject& cell = *tile.OriginParent;
     const auto settle = [this, &tile] {

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/effects/AutoDestory.h"
 #include "core/widgets/UGUIAtlas.h"
+#include "engine/graphics/CanvasGroup.h"
 #include "engine/scene/Fields.h"
 
 namespace larkspur
@@ -126,9 +127,11 @@ Tween ItemIconView::MoveTo(Vec3 localPosition, float seconds)
     return tween::MoveLocal(Object(), localPosition, seconds);
 }
 
-void ItemIconView::BeginLanding(float seconds)
+void ItemIconView::EnterBar(float seconds)
 {
     IsMoving = true;
+    // It passes over other tiles, and must not swallow a quick tap that is meant for one of them.
+    Object().GetOrAdd<CanvasGroup>().SetTakesTaps(false);
     const auto land = [this] {
         IsMoving = false;
         ShowUnMaskIcon();
@@ -136,10 +139,12 @@ void ItemIconView::BeginLanding(float seconds)
     mLanding = tween::Timeline(this).AppendInterval(seconds).OnComplete({this, land});
 }
 
-void ItemIconView::CancelLanding()
+void ItemIconView::LeaveBar()
 {
     mLanding.Kill();
     IsMoving = false;
+    Object().Get<CanvasGroup>().SetTakesTaps(true);
+    SetTappable(true);
 }
 
 } // namespace larkspur

@@ -45,8 +45,9 @@ public:
     // Ends the move that runs, and any that waits, and starts this one.
     Tween MoveTo(Vec3 localPosition, float seconds);
     // It counts as flying for that long and then lands, however often it is redirected meanwhile.
-    void BeginLanding(float seconds);
-    void CancelLanding();
+    void EnterBar(float seconds);
+    // For an undo, landed or not: it takes taps again at once.
+    void LeaveBar();
 
     void Describe(Fields& fields) override;
 

@@ -2,6 +2,7 @@
 
 #include "data/PlayerData.h"
 #include "data/tables/LevelTemplate.h"
+#include "engine/graphics/Canvas.h"
 
 #include <glm/geometric.hpp>
 
@@ -72,6 +73,14 @@ void BoardTest::WaitForPlay()
 {
     ASSERT_TRUE(WaitUntil([] { return Board().IsGameStart; }));
     TakeSounds();
+}
+
+void BoardTest::Click(const GameObject& object)
+{
+    const Vec2 point = ScreenBounds(object).Center();
+    Input::Post(PointerButtonChanged{point, true});
+    Input::Post(PointerButtonChanged{point, false});
+    Step();
 }
 
 void BoardTest::TapKinds(std::initializer_list<int> kinds)

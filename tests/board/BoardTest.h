@@ -22,6 +22,8 @@ protected:
     void Play(const TrialLevel& level = {}, std::uint64_t seed = 1);
     void WaitForPlay();
 
+    // A press and a release within one frame, on whatever is drawn at the middle of the object.
+    void Click(const GameObject& object);
     // Taps a free tile of each of these kinds.
     void TapKinds(std::initializer_list<int> kinds);
     static std::vector<int> BarKinds();

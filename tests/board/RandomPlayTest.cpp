@@ -3,7 +3,6 @@
 #include "board/BoardTest.h"
 
 #include "board/BoardTool.h"
-#include "engine/graphics/Canvas.h"
 
 #include <random>
 
@@ -16,16 +15,6 @@ class RandomPlayTest : public BoardTest, public testing::WithParamInterface<int>
 {
 protected:
     int Draw(int count) { return static_cast<int>(mRandom() % count); }
-
-    // A press and a release within one frame, on whatever is drawn there.
-    void Click(const GameObject& object)
-    {
-        const Vec2 point = ScreenBounds(object).Center();
-        Input::Post(PointerButtonChanged{point, true});
-        Input::Post(PointerButtonChanged{point, false});
-        Step();
-        ExpectListsSound();
-    }
 
     // Mostly one that is still moving or that matches the bar, so that taps catch tiles in flight and triples come.
     const ItemIconView& ChooseTile()
@@ -95,6 +84,7 @@ TEST_P(RandomPlayTest, NoTileIsLostMisplacedOrLockedOut)
         if (Board().IsGameOver && !Revive())
             break;
         MakeMove();
+        ExpectListsSound();
     }
     EXPECT_TRUE(IsShown("UIWin"));
 }

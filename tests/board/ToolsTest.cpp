@@ -46,7 +46,8 @@ TEST_F(ToolsTest, ATileCanBeTakenAgainOnItsWayBack)
     const Handle<ItemIconView> tile = Board().EliminateList.front();
     Tap("Undo");
     Step(4);
-    tile->ItemMove();
+    ASSERT_FALSE(Board().CanResetMap);
+    Click(tile->Object());
     Wait(1.1);
     EXPECT_THAT(BarKinds(), ElementsAre(1));
     ExpectAtRest();
