@@ -106,7 +106,8 @@ std::vector<int> BoardTest::BarKinds()
 
 int BoardTest::CountSounds(std::string_view key) const
 {
-    return static_cast<int>(std::ranges::count(Log().sounds, SoundTemplate::Tem(key)->ClipPath));
+    const SoundTemplate* sound = SoundTemplate::Tem(key);
+    return sound ? static_cast<int>(std::ranges::count(Log().sounds, sound->ClipPath)) : 0;
 }
 
 void BoardTest::ExpectListsSound()
