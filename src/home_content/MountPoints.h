@@ -21,8 +21,11 @@ struct MountedPiece
     Vec3 position;
 
     // Gives the image that sprite at its native size, and moves it into place.
-    void Show(const Sprite* picture) const;
+    void Place(const Sprite* picture) const;
 };
+
+// The images below the root in hierarchy order, but for those of passing effects, which lie within the given objects.
+std::vector<Image*> MountImages(const GameObject& root, const std::vector<Handle<GameObject>>& effects);
 
 // Throws when two images have one name.
 ImagesByName IndexByName(std::span<Image* const> images);

@@ -56,9 +56,9 @@ public:
 
 private:
     void HideAll();
-    void Furnish(const RowList<DecorateTemplate>& decorations);
     void Record(const DecorateTemplate& dt);
     void RemoveLightAnimator();
+    bool IsLampUnderRepair() const;
 
     std::vector<Handle<GameObject>> AllObjects;
 };

@@ -28,7 +28,7 @@ protected:
         std::function<void()> unlock;
         void (StoreScene::*refreshLocks)() = nullptr;
         void (StoreScene::*confirm)() = nullptr;
-        std::string sender; // tells the crystal offer whom to come back to
+        std::string_view sender; // tells the crystal offer whom to come back to
         // For the analytics.
         std::string spendingPath;
         std::string decorateId;
@@ -42,10 +42,11 @@ private:
     void OnClickClose();
     void OnClickAd();
     void OnClickBuy();
-    void OfferCrystals();
     void SetButtonsEnabled(bool enabled);
     Sequence FlyCrystal();
-    static void Grant(const Offer& offer, std::string_view unlockType);
+    static void Grant(const Offer& offer);
+    static void Confirm(const Offer& offer);
+    static void Report(const Offer& offer, const char* unlockType);
 
     Cached<GameObject> ccshine{this, "shine"};
     Cached<Text> ccCostNumber_Text{this, "CostNumber"};
