@@ -46,7 +46,8 @@ void ChooseClothesIcon::OnClickIcon()
     if (_ClothesTemplate->EffectPath.empty())
         return;
     const Vec3 position(ParseField<Vec2>(_ClothesTemplate->EffectPos), 0);
-    SpawnEffect(_ClothesTemplate->EffectPath, StoreScene::Instance()->ccUITopLayerTransform(), position, kEffectSeconds);
+    SpawnEffect(_ClothesTemplate->EffectPath, StoreScene::Instance()->ccUITopLayerTransform(), position,
+                kEffectSeconds);
 }
 
 } // namespace larkspur

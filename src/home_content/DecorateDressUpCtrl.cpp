@@ -47,7 +47,8 @@ DecorateDressUpCtrl::TaskList FinishedTasks(EnumTaskType kind)
     return tasks;
 }
 
-void BuildRows(DecorateDressUpCtrl::ItemList& rows, const DecorateDressUpCtrl::TaskList& tasks, GameObject& model, GameObject& content)
+void BuildRows(DecorateDressUpCtrl::ItemList& rows, const DecorateDressUpCtrl::TaskList& tasks, GameObject& model,
+               GameObject& content)
 {
     for (const Handle<TaskDecorateDressUpItem>& row : rows)
         row->Object().Destroy();
@@ -70,7 +71,8 @@ DecorateDressUpCtrl& DecorateDressUpCtrl::Create()
     Handle<DecorateDressUpCtrl>& instance = RunState<Handle<DecorateDressUpCtrl>>();
     if (instance)
         return *instance;
-    GameObject& object = KavoUtils::Instantiate("UI/Prefabs/DecorateDressUpCtrl", StoreScene::Instance()->ccDecorateDressUpPointTransform());
+    GameObject& object = KavoUtils::Instantiate("UI/Prefabs/DecorateDressUpCtrl",
+                                                StoreScene::Instance()->ccDecorateDressUpPointTransform());
     instance = object.AddComponent<DecorateDressUpCtrl>();
     instance->Init();
     return *instance;

@@ -23,7 +23,9 @@ bool DecorateIcon::IsOptionLocked() const
 ChoiceIcon::ChoicePanel DecorateIcon::Panel() const
 {
     const StoreScene& home = *StoreScene::Instance();
-    return {{home.DecorateIconList.begin(), home.DecorateIconList.end()}, home.ccChooiceDecorateConfirm(), home.ccChooiceDecorateClose()};
+    return {{home.DecorateIconList.begin(), home.DecorateIconList.end()},
+            home.ccChooiceDecorateConfirm(),
+            home.ccChooiceDecorateClose()};
 }
 
 void DecorateIcon::Pick()

@@ -23,7 +23,9 @@ bool MakeUpIcon::IsOptionLocked() const
 ChoiceIcon::ChoicePanel MakeUpIcon::Panel() const
 {
     const StoreScene& home = *StoreScene::Instance();
-    return {{home.MakeUpIconList.begin(), home.MakeUpIconList.end()}, home.ccChooiceMakeupConfirm(), home.ccChooiceMakeupClose()};
+    return {{home.MakeUpIconList.begin(), home.MakeUpIconList.end()},
+            home.ccChooiceMakeupConfirm(),
+            home.ccChooiceMakeupClose()};
 }
 
 void MakeUpIcon::Pick()

@@ -64,7 +64,8 @@ void UnlockPanel::OnClickAd()
         DisAppear();
         Report(offer, "ads");
     };
-    WatchRewardedAd({.place = EnumAdPosition::DressUnLock, .grant = [offer] { Grant(offer); }, .rewarded = {this, finish}});
+    WatchRewardedAd(
+        {.place = EnumAdPosition::DressUnLock, .grant = [offer] { Grant(offer); }, .rewarded = {this, finish}});
 }
 
 void UnlockPanel::OnClickBuy()
@@ -99,7 +100,10 @@ void UnlockPanel::FlyRes()
 
 Sequence UnlockPanel::FlyCrystal()
 {
-    return FlyIcons({.icon = kCrystalIcon, .from = StoreScene::Instance()->ccDrillIconFly(), .to = ccResImage(), .hasEffect = false});
+    return FlyIcons({.icon = kCrystalIcon,
+                     .from = StoreScene::Instance()->ccDrillIconFly(),
+                     .to = ccResImage(),
+                     .hasEffect = false});
 }
 
 void UnlockPanel::Grant(const Offer& offer)
@@ -116,7 +120,8 @@ void UnlockPanel::Confirm(const Offer& offer)
 
 void UnlockPanel::Report(const Offer& offer, const char* unlockType)
 {
-    Hub().TrackWithGroup("qx_unlock_item", {{"unlock_type", unlockType}, {"decorate_id", offer.decorateId}, {"dress_id", offer.dressId}});
+    Hub().TrackWithGroup("qx_unlock_item",
+                         {{"unlock_type", unlockType}, {"decorate_id", offer.decorateId}, {"dress_id", offer.dressId}});
 }
 
 } // namespace larkspur

@@ -37,7 +37,8 @@ bool IsUnpaid(const Row& row, const Record* record, std::vector<std::string> Rec
 
 bool IsLocked(const DecorateTemplate& decoration)
 {
-    return IsUnpaid(decoration, PlayerData::Instance().GetCurrentRoomInfo(), &PlayerData::RoomInfo::UnlockRoomDecorateList);
+    return IsUnpaid(decoration, PlayerData::Instance().GetCurrentRoomInfo(),
+                    &PlayerData::RoomInfo::UnlockRoomDecorateList);
 }
 
 bool IsLocked(const DressUpTemplate& item)
