@@ -59,8 +59,7 @@ void UILife::UIAppear()
     ccshine().SetActive(true);
 
     Scene().UI_InResPoint();
-    if (!SceneBase::IsAtHome())
-        Scene().RefreshTime();
+    Scene().RefreshTime(); // or a refill that was paid for a moment ago would be on offer again
     Scene().Action_Refresh = {this, &UILife::FlollowRefreshView};
 
     Open();

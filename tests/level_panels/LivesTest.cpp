@@ -120,6 +120,16 @@ TEST_F(LivesTest, AtHomeThePanelStaysAndFollowsTheLivesUpToPlay)
     EXPECT_TRUE(WaitForScene("GameScene"));
 }
 
+TEST_F(LivesTest, ReopeningDuringARefillsShowDoesNotSellASecond)
+{
+    GoHomeWithoutLives();
+    TapAndWait("PlayerResHeart");
+    Tap("ButtonBuy");
+    TapAndWait("UILife/ButtonClose");
+    TapAndWait("PlayerResHeart");
+    EXPECT_TRUE(IsShown("UILife/ButtonPlay") && !IsShown("ButtonBuy"));
+}
+
 TEST_F(LivesTest, TheViewChangesWhenUnlimitedLivesEnd)
 {
     GoHomeWithoutLives(15);
