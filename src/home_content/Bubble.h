@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Image.h"
 #include "engine/text/Text.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "home_content/BubbleChooseButton.h"
 
@@ -41,6 +42,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void ClearLine();
     void ShowSpeaker(const TalkActionTemplate& row);
     void DressFigure(const TalkActionTemplate& row);
     void ShowAnswers(const TalkActionTemplate& row);

@@ -36,6 +36,7 @@ private:
     void RefuseForLackOfGold();
     Sequence WaitHideView(bool delay);
     Sequence FlyMoney();
+    void FadeAway();
     void FoldAway();
 
     Handle<Image> Image_TaskIcon;

@@ -26,7 +26,6 @@ private:
 
     int mGold = 0;
     int mCrystals = 0;
-    RunningSequence mClosingSequence;
 
     Cached<GameObject> ccButtonClose{this, "ButtonClose"};
     Cached<Button> ccButtonClose_Button{this, "ButtonClose"};
