@@ -150,32 +150,19 @@ void TaskItem::DoTaskAction()
     const TaskTemplate& tt = *TaskTemplate::Tem(TaskId);
     switch (CurrentTaskType)
     {
-    case EnumTaskType::ChangePlayer:
-        return home.ChangePlayer(tt);
-    case EnumTaskType::CleanBody:
-        return home.CleanBody(tt);
-    case EnumTaskType::CleanFace:
-        return home.CleanFace(tt);
-    case EnumTaskType::CleanRoom:
-        return home.CleanRoom(tt);
-    case EnumTaskType::CleanWall:
-        return home.CleanWall(tt);
-    case EnumTaskType::Decorate:
-        return home.Decorate(tt, false);
-    case EnumTaskType::DecorateFinish:
-        return home.DecorateFinish(tt);
-    case EnumTaskType::DressFinish:
-        return home.DressFinish(tt);
-    case EnumTaskType::DressUp:
-        return home.DressUp(tt, false);
-    case EnumTaskType::FixRoom:
-        return home.FixRoom(tt);
-    case EnumTaskType::MakeUp:
-        return home.MakeUp(tt, false);
-    case EnumTaskType::WashFace:
-        return home.WashFace(tt);
-    default:
-        return;
+    case EnumTaskType::ChangePlayer: return home.ChangePlayer(tt);
+    case EnumTaskType::CleanBody: return home.CleanBody(tt);
+    case EnumTaskType::CleanFace: return home.CleanFace(tt);
+    case EnumTaskType::CleanRoom: return home.CleanRoom(tt);
+    case EnumTaskType::CleanWall: return home.CleanWall(tt);
+    case EnumTaskType::Decorate: return home.Decorate(tt, false);
+    case EnumTaskType::DecorateFinish: return home.DecorateFinish(tt);
+    case EnumTaskType::DressFinish: return home.DressFinish(tt);
+    case EnumTaskType::DressUp: return home.DressUp(tt, false);
+    case EnumTaskType::FixRoom: return home.FixRoom(tt);
+    case EnumTaskType::MakeUp: return home.MakeUp(tt, false);
+    case EnumTaskType::WashFace: return home.WashFace(tt);
+    default: return;
     }
 }
 
@@ -192,7 +179,9 @@ void TaskItem::FinishTask()
 
 void TaskItem::FadeAway()
 {
-    tween::Fade(Object().Get<CanvasGroup>(), 0, kFadeSeconds).SetDelay(kFadeDelay).OnComplete({this, &TaskItem::FoldAway});
+    tween::Fade(Object().Get<CanvasGroup>(), 0, kFadeSeconds)
+        .SetDelay(kFadeDelay)
+        .OnComplete({this, &TaskItem::FoldAway});
 }
 
 void TaskItem::FoldAway()

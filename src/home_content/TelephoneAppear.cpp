@@ -48,7 +48,8 @@ void TelephoneAppear::OnClickJumpToNextAction()
     Animator_Telephone->SetTrigger("stop");
     AutoDestory::After(Object(), kLeaveSeconds);
     // It belongs to the scene, as the call may be gone by then.
-    Hub().DelayDoAction(kLeaveSeconds, {StoreScene::Instance().Get(), [] { TalkActionSystem::Instance().NextAction(); }});
+    Hub().DelayDoAction(kLeaveSeconds,
+                        {StoreScene::Instance().Get(), [] { TalkActionSystem::Instance().NextAction(); }});
 }
 
 } // namespace larkspur

@@ -15,7 +15,8 @@ const Vec3 kFingertip{8, -24, 0};
 
 bool UITaskBoard::IsSecondTaskGuideDue()
 {
-    return !Hub().CheckHasGuide(EnumGuidePoint::Guide_MainTask) && Hub().CheckHasGuide(EnumGuidePoint::Guide_SecondTask);
+    return !Hub().CheckHasGuide(EnumGuidePoint::Guide_MainTask) &&
+           Hub().CheckHasGuide(EnumGuidePoint::Guide_SecondTask);
 }
 
 GameObject* UITaskBoard::FirstRow() const
