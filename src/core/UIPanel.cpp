@@ -40,6 +40,7 @@ void UIPanel::Close(Action then)
 void UIPanel::PlayOpening()
 {
     ++mOpenings;
+    mHandedOver = false;
     SetClosing(false);
     Object().SetActive(true);
     mAnimator().SetTrigger("play");
@@ -56,7 +57,8 @@ void UIPanel::DeactivateAfter(float seconds, Action then)
     const auto finish = [panel = Handle(this), opening = mOpenings, then = std::move(then)] {
         if (panel && panel->mOpenings != opening)
             return;
-        Hub().InOpenUI = false;
+        if (!panel || !panel->mHandedOver)
+            Hub().InOpenUI = false;
         if (panel)
             panel->Object().SetActive(false);
         then();

@@ -16,6 +16,8 @@ public:
     // These only set and clear the hub's flag that a panel is open.
     virtual void UIAppear();
     virtual void DisAppear();
+    // Another panel takes this one's place, so the hiding that is under way leaves the flag set.
+    void HandOver() { mHandedOver = true; }
 
 protected:
     // Runs once, on the inactive panel, after its "@" texts have been filled.
@@ -44,6 +46,7 @@ private:
     Cached<Animator> mAnimator{this};
     Handle<GameObject> mTapShield;
     bool mClosing = false;
+    bool mHandedOver = false;
     int mOpenings = 0;
 };
 

@@ -1,10 +1,14 @@
 #include "shop/Components.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "shop/RollItem.h"
 
 namespace larkspur
 {
 
-void RegisterShopComponents() {}
+void RegisterShopComponents()
+{
+    RegisterComponents<RollItem>();
+}
 
 } // namespace larkspur
