@@ -2,13 +2,14 @@
 
 #include "core/Texts.h"
 #include "data/PlayerData.h"
+#include "data/RequireRow.h"
 
 namespace larkspur
 {
 
 const DiscountShopTemplate& Bundle()
 {
-    return *DiscountShopTemplate::Tem("SaleStore");
+    return RequireRow<DiscountShopTemplate>("SaleStore");
 }
 
 bool IsBundleBought()

@@ -157,9 +157,9 @@ void UIDiscountShop::FlyHeart(GameObject& objFly)
 {
     GameObject& heart = KavoUtils::Instantiate(kUnlimitedHeartIcon, Object(), PositionIn(Object(), objFly));
     tween::MoveLocal(heart, Vec3(0), kHeartMoveSeconds).SetEase(Ease::Linear);
-    tween::Scale(heart, kHeartFullScale, kHeartMoveSeconds)
-        .SetEase(Ease::Linear)
-        .OnComplete({&heart, [this, &heart] { PulseHeart(heart); }});
+    tween::Scale(heart, kHeartFullScale, kHeartMoveSeconds).SetEase(Ease::Linear).OnComplete({&heart, [this, &heart] {
+                                                                                                  PulseHeart(heart);
+                                                                                              }});
 }
 
 void UIDiscountShop::PulseHeart(GameObject& heart)

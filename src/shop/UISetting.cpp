@@ -88,7 +88,8 @@ void UISetting::BindButtons()
 
 void UISetting::FitFrame()
 {
-    const auto rows = {&ccUser(), &ccPrivacy(), &ccSettingCustomerService(), &ccSettingQuit(), &ccHeathTip(), &ccSettingRestore()};
+    const auto rows = {&ccUser(),        &ccPrivacy(),  &ccSettingCustomerService(),
+                       &ccSettingQuit(), &ccHeathTip(), &ccSettingRestore()};
     float height = kFullHeight;
     if (!ccSettingQuit().IsActiveSelf())
         height -= kQuitRowHeight;

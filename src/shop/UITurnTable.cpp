@@ -42,21 +42,12 @@ void Grant(const TurnTableTemplate& prize)
     PlayerData& player = PlayerData::Instance();
     switch (prize.RewardType)
     {
-    case RewardType::drill:
-        player.AddCrystal(prize.RewardCount, "turntable", false);
-        break;
-    case RewardType::heart:
-        player.SetUnLimitTimeSpan(prize.RewardCount);
-        break;
-    case RewardType::money:
-        player.AddGold(prize.RewardCount, "turntable", false);
-        break;
-    case RewardType::remap:
-        player.AddRemapTool(prize.RewardCount);
-        break;
-    case RewardType::tips:
-        player.AddTipsTool(prize.RewardCount);
-        break;
+    case RewardType::drill: player.AddCrystal(prize.RewardCount, "turntable", false); break;
+    case RewardType::heart: player.SetUnLimitTimeSpan(prize.RewardCount); break;
+    case RewardType::money: player.AddGold(prize.RewardCount, "turntable", false); break;
+    case RewardType::remap: player.AddRemapTool(prize.RewardCount); break;
+    case RewardType::tips: player.AddTipsTool(prize.RewardCount); break;
+    default: break;
     }
     player.SetTurnTableIndex(prize.PrizeRound);
     Hub().TrackWithGroup("qx_turn_click",
@@ -174,19 +165,12 @@ void UITurnTable::ShowPrize(RollItem& sector)
 
     switch (const RewardType kind = sector.Prize().RewardType)
     {
-    case RewardType::drill:
-        FlyDrill();
-        break;
-    case RewardType::heart:
-        FlyHeart();
-        break;
-    case RewardType::money:
-        FlyMoney();
-        break;
+    case RewardType::drill: FlyDrill(); break;
+    case RewardType::heart: FlyHeart(); break;
+    case RewardType::money: FlyMoney(); break;
     case RewardType::remap:
-    case RewardType::tips:
-        FlyTool(kind);
-        break;
+    case RewardType::tips: FlyTool(kind); break;
+    default: break;
     }
     sector.MarkAsWon();
     Hub().DelayDoAction(kPrizeShowSeconds, {this, [this, spin = sector.PrizeIndex] { FinishSpin(spin); }});
@@ -236,7 +220,8 @@ void UITurnTable::FlyTool(RewardType rewardType)
 Sequence UITurnTable::WaitFly(std::string_view icon, GameObject& target)
 {
     // Beside the panel, so that they still land when it closes.
-    return FlyIcons({.icon = icon, .from = ccFlyPoint(), .to = target, .count = kPrizeIcons, .layer = Object().Parent()});
+    return FlyIcons(
+        {.icon = icon, .from = ccFlyPoint(), .to = target, .count = kPrizeIcons, .layer = Object().Parent()});
 }
 
 } // namespace larkspur
