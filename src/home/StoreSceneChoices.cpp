@@ -3,7 +3,6 @@
 
 #include "core/GameManager.h"
 #include "data/PlayerData.h"
-#include "data/tables/RoomTemplate.h"
 #include "data/tables/TaskTemplate.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/tween/Tween.h"
@@ -187,13 +186,7 @@ void StoreScene::OnClickChooiceMakeupClose()
 void StoreScene::OnClickChooiceDecorateClose()
 {
     Close(ccDecorateMovePoint());
-    RoomController& room = *mRoom_Player;
-    room.SetCurrentRoom();
-    // The preview has to leave the working list too, or the next save would keep it.
-    PlayerData& player = PlayerData::Instance();
-    room.FinalRoomDecorateList.clear();
-    for (const DecorateTemplate* saved : player.GetAppointRoomDecorate(player.GetCurrentRoomKey()))
-        room.FinalRoomDecorateList.push_back(saved->key);
+    mRoom_Player->SetCurrentRoom();
     DecorateDressUpCtrl::Instance()->UI_In();
 }
 

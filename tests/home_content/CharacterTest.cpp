@@ -25,7 +25,8 @@ TEST_F(CharacterTest, AnItemReplacesItsKindAndTakesOffWhatItExcludes)
 
     Figure().SaveWear();
     ComeBack();
-    EXPECT_EQ(Figure().FinalWearClothesList, (Keys{"c1_hair_0", "c1_dress_1", "c1_eye_0", "c1_mouth_0", "c1_dirtybody"}));
+    EXPECT_EQ(Figure().FinalWearClothesList,
+              (Keys{"c1_hair_0", "c1_dress_1", "c1_eye_0", "c1_mouth_0", "c1_dirtybody"}));
     EXPECT_EQ(SpriteOf("Dress_main"), "c1_dress_1");
     Figure().SetCurrentNpcWear();
     EXPECT_EQ(SpriteOf("Dress_main"), "c1_dress_0");
@@ -37,7 +38,8 @@ TEST_F(CharacterTest, AnOutfitLosesAnExcludedItemEvenWhenThatComesFirst)
 {
     Arrive();
     Figure().FinalWearClothesList = {"c1_hair_1"};
-    EXPECT_THAT(Figure().GetFinalDress({&Item("c1_dirtydress"), &Item("c1_dress_1")}), testing::ElementsAre(&Item("c1_dress_1")));
+    EXPECT_THAT(Figure().GetFinalDress({&Item("c1_dirtydress"), &Item("c1_dress_1")}),
+                testing::ElementsAre(&Item("c1_dress_1")));
     EXPECT_EQ(Figure().FinalWearClothesList, (Keys{"c1_hair_1", "c1_dress_1"}));
 }
 

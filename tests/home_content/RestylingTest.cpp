@@ -60,8 +60,10 @@ struct Twin
 };
 
 const Twin kTwins[] = {
-    {"Decoration", "DecorateButton", "DecorateTaskItem", "ChooiceDecorateConfirm", "ChooiceDecorateClose", "UIDecorateUnlock", "Bed_main", "bedroom_bed_seashell", "unlockdecorate", "r1_bed_3", " "},
-    {"Wear", "DressUpButton", "ClothTaskItem", "ChooiceMakeupConfirm", "ChooiceMakeupClose", "UIDressUpUnlock", "Dress_main", "c1_dress_3", "unlockdress", "", "c1_dress_3 "},
+    {"Decoration", "DecorateButton", "DecorateTaskItem", "ChooiceDecorateConfirm", "ChooiceDecorateClose",
+     "UIDecorateUnlock", "Bed_main", "bedroom_bed_seashell", "unlockdecorate", "r1_bed_3", " "},
+    {"Wear", "DressUpButton", "ClothTaskItem", "ChooiceMakeupConfirm", "ChooiceMakeupClose", "UIDressUpUnlock",
+     "Dress_main", "c1_dress_3", "unlockdress", "", "c1_dress_3 "},
 };
 
 class UnlockTest : public StylingTest, public testing::WithParamInterface<Twin>
@@ -177,7 +179,8 @@ TEST_P(UnlockTest, TooFewCrystalsLeadToTheOfferAndBack)
     ExpectKeptAfterRestart(true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Twins, UnlockTest, testing::ValuesIn(kTwins), [](const auto& twin) { return twin.param.name; });
+INSTANTIATE_TEST_SUITE_P(Twins, UnlockTest, testing::ValuesIn(kTwins),
+                         [](const auto& twin) { return twin.param.name; });
 
 using HiddenButtonsTest = StylingTest;
 
