@@ -4,8 +4,7 @@
 #include "core/GameManager.h"
 #include "data/PlayerData.h"
 #include "data/tables/DifferenceTemplate.h"
-#include "data/tables/DiscountShopTemplate.h"
-#include "data/tables/OrlaineTemplate.h"
+#include "shop/Bundle.h"
 #include "shop/UIDiscountShop.h"
 #include "shop/UITurnTable.h"
 
@@ -15,18 +14,13 @@ namespace larkspur
 namespace
 {
 
-constexpr int kWheelSpins = 6;
-
 // The analytics' "type" of an opening.
 constexpr int kByItself = 0;
 constexpr int kByButton = 1;
 
-// Null when the channel sells nothing, or the bundle has been bought.
-const DiscountShopTemplate* BundleOnSale()
+bool IsBundleOnSale()
 {
-    const DiscountShopTemplate* bundle = DiscountShopTemplate::Tem("SaleStore");
-    const bool onSale = bundle && Hub().difference->CanIap && !PlayerData::Instance().HaveDiscountGoods(bundle->key);
-    return onSale ? bundle : nullptr;
+    return Hub().difference->CanIap && !IsBundleBought();
 }
 
 void OpenShop(int type)
@@ -35,19 +29,13 @@ void OpenShop(int type)
     Hub().TrackWithGroup("qx_shop_intype", {{"type", type}});
 }
 
-void OpenWheel(int type)
-{
-    UITurnTable::Create().UIAppear();
-    Hub().TrackWithGroup("qx_turn_intype", {{"type", type}});
-}
-
 } // namespace
 
 // A used-up wheel is refilled only until the first level of a run.
 void StoreScene::RefillWheel()
 {
     PlayerData& player = PlayerData::Instance();
-    if (player.GetTurnTableIndex() < kWheelSpins)
+    if (player.GetTurnTableIndex() < UITurnTable::kSpinCount)
         return;
     ccRollPoint().SetActive(Hub().IsFirstIn);
     if (Hub().IsFirstIn)
@@ -58,19 +46,10 @@ void StoreScene::RefillWheel()
 void StoreScene::PopUpOffer()
 {
     ShowDiscountEntry(true);
-    GameManager& hub = Hub();
-    const int level = PlayerData::Instance().GetShowLevel();
-    const DiscountShopTemplate* bundle = BundleOnSale();
-    if (bundle && !hub.IsPopOutDicount)
-    {
-        if (level >= bundle->OpenLv)
-            ShowDiscountShop();
-    }
-    else if (!hub.IsPopOutRoll && level >= hub.Parameters().OpenRollLv)
-    {
-        OpenWheel(kByItself);
-        hub.IsPopOutRoll = true;
-    }
+    if (!IsBundleOnSale() || Hub().IsPopOutDicount)
+        UITurnTable::PopUpIfDue();
+    else if (PlayerData::Instance().GetShowLevel() >= Bundle().OpenLv)
+        ShowDiscountShop();
 }
 
 void StoreScene::ShowDiscountShop()
@@ -81,10 +60,8 @@ void StoreScene::ShowDiscountShop()
 
 void StoreScene::ShowDiscountEntry(bool wanted)
 {
-    const DiscountShopTemplate* bundle = BundleOnSale();
-    ccDiscountShopPoint().SetActive(wanted && bundle);
-    if (bundle)
-        ccDiscountDes_Text().SetText(FormatText("@3025", fmt::format("{:.7g}", (1 - bundle->Dicount) * 100)));
+    ccDiscountShopPoint().SetActive(wanted && IsBundleOnSale());
+    ccDiscountDes_Text().SetText(BundleDiscountText());
 }
 
 void StoreScene::OnClickDicountShop()
@@ -94,7 +71,8 @@ void StoreScene::OnClickDicountShop()
 
 void StoreScene::OnClickRoll()
 {
-    OpenWheel(kByButton);
+    UITurnTable::Create().UIAppear();
+    Hub().TrackWithGroup("qx_turn_intype", {{"type", kByButton}});
 }
 
 } // namespace larkspur

@@ -14,9 +14,9 @@ void PanelTest::PlayLevel(const std::function<void()>& arrange, std::string appT
     ASSERT_TRUE(WaitUntil([] { return Board().IsGameStart; }));
 }
 
-void PanelTest::GoHome(const std::function<void()>& arrange)
+void PanelTest::GoHome(const std::function<void()>& arrange, std::string appTag)
 {
-    Launch();
+    Launch({.appTag = std::move(appTag)});
     Step();
     Player().SetStory(Player().GetStoryTemplate()->key, 1);
     Hub().SaveGuide(EnumGuidePoint::Guide_MainTask);

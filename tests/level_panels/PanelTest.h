@@ -1,4 +1,4 @@
-// The fixture for the level panels, on the real board or at home.
+// The fixture for the level panels and the shops, on the real board or at home.
 #pragma once
 
 #include "board/GameScene.h"
@@ -27,7 +27,7 @@ protected:
     void PlayLevel(
         const std::function<void()>& arrange = [] {}, std::string appTag = {});
     // A player who has played the opening story and needs no more guides for tasks.
-    void GoHome(const std::function<void()>& arrange = [] {});
+    void GoHome(const std::function<void()>& arrange = [] {}, std::string appTag = {});
 
     template <class PanelType>
     void Show()
