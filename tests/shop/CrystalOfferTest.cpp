@@ -1,4 +1,4 @@
-#include "level_panels/PanelTest.h"
+#include "shop/ShopTest.h"
 
 #include "level_panels/UILife.h"
 
@@ -7,7 +7,7 @@ namespace larkspur
 namespace
 {
 
-class CrystalOfferTest : public PanelTest
+class CrystalOfferTest : public ShopTest
 {
 protected:
     static int Reward() { return Hub().Parameters().OriginWatchAdGetCrystal; }
@@ -26,7 +26,7 @@ protected:
 
 TEST_F(CrystalOfferTest, OnlyAWatchedAdPaysAndTheOpenFlagStaysSetThereAndBack)
 {
-    GoHome();
+    Arrive();
     AskForLivesWithoutCrystals();
     EXPECT_TRUE(Hub().InOpenUI);
 

@@ -1,4 +1,4 @@
-#include "level_panels/PanelTest.h"
+#include "shop/ShopTest.h"
 
 #include "engine/storage/Store.h"
 #include "shop/Bundle.h"
@@ -11,12 +11,12 @@ namespace
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class DiscountShopTest : public PanelTest
+class DiscountShopTest : public ShopTest
 {
 protected:
     void OpenShop(std::string appTag = {})
     {
-        GoHome([] {}, std::move(appTag));
+        Arrive(std::move(appTag));
         TapAndWait("DiscountShopButton");
     }
 };

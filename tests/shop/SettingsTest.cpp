@@ -1,4 +1,4 @@
-#include "level_panels/PanelTest.h"
+#include "shop/ShopTest.h"
 
 #include "core/Application.h"
 #include "core/sound/SampleSound2D.h"
@@ -18,7 +18,7 @@ namespace
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class SettingsTest : public PanelTest
+class SettingsTest : public ShopTest
 {
 protected:
     void OpenSettings(std::string appTag = {})
@@ -28,7 +28,7 @@ protected:
             if (IsShown("MessageAgree"))
                 Tap("MessageAgree/confirm");
         };
-        GoHome(consent, std::move(appTag));
+        Arrive(std::move(appTag), consent);
         TapAndWait("SettingButton");
     }
 
@@ -37,7 +37,7 @@ protected:
         LoopbackServer server;
         server.Serve("/api/game/v1/config/cloudconfig/com.example.larkspur", {R"({"cheating": true})"});
         setenv("LARKSPUR_CONFIG_URL", server.Url("/").c_str(), 1);
-        GoHome([this] { WaitOnline(*this); });
+        Arrive({}, [this] { WaitOnline(*this); });
         unsetenv("LARKSPUR_CONFIG_URL");
 
         TapAndWait("SettingButton");
@@ -168,11 +168,11 @@ TEST_F(SettingsTest, TheJumpTakesOnlyALevelThatExistsAndClearsTheOpenFlag)
     EXPECT_EQ(Player().GetLevel(), 3);
 }
 
-using RateTest = PanelTest;
+using RateTest = ShopTest;
 
 TEST_F(RateTest, OnlyALikeIsRemembered)
 {
-    GoHome();
+    Arrive();
     UIRate::Create().TaskId = "0101005";
     Show<UIRate>();
     TapAndWait("ButtonRefuse");

@@ -1,4 +1,4 @@
-#include "level_panels/PanelTest.h"
+#include "shop/ShopTest.h"
 
 #include "data/tables/TurnTableTemplate.h"
 #include "shop/RollItem.h"
@@ -13,12 +13,12 @@ namespace
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class WheelTest : public PanelTest
+class WheelTest : public ShopTest
 {
 protected:
     void OpenWheel(int spinsUsed = 0)
     {
-        GoHome();
+        Arrive();
         Player().SetTurnTableIndex(spinsUsed);
         TapAndWait("RollButton");
     }
