@@ -27,7 +27,8 @@ protected:
     void PlayLevel(
         const std::function<void()>& arrange = [] {}, std::string appTag = {});
     // A player who has played the opening story and needs no more guides for tasks.
-    void GoHome(const std::function<void()>& arrange = [] {}, std::string appTag = {});
+    void GoHome(
+        const std::function<void()>& arrange = [] {}, std::string appTag = {});
 
     template <class PanelType>
     void Show()

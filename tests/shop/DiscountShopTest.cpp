@@ -62,6 +62,7 @@ TEST_F(DiscountShopTest, AFailedPurchaseGrantsNothingAndCanBeRepeated)
     EXPECT_THAT(TakeEvents("qx_Iap_buy_itembag"), ElementsAre("iapId=SaleStore state=0"));
 
     Sdk().storeSucceeds = true;
+    ASSERT_TRUE(WaitUntil([this] { return IsTappable("ButtonIapBuy"); }, 1)); // the waiting overlay has to fade
     TapAndWait("ButtonIapBuy");
     EXPECT_THAT(Sdk().ownedProducts, ElementsAre("com.example.larkspur.sale_store.ios"));
 }

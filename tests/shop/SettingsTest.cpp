@@ -150,10 +150,8 @@ TEST_F(SettingsTest, TheNinthTapOpensTheTestTools)
 TEST_F(SettingsTest, TheJumpTakesOnlyALevelThatExistsAndClearsTheOpenFlag)
 {
     OpenTestTools();
-    const std::pair<const char*, const char*> refusals[] = {{"", "请输入正确的关卡"},
-                                                            {"0", "输入的关卡不存在"},
-                                                            {"2x", "输入的关卡不存在"},
-                                                            {"99999", "输入的关卡不存在"}};
+    const std::pair<const char*, const char*> refusals[] = {
+        {"", "请输入正确的关卡"}, {"0", "输入的关卡不存在"}, {"2x", "输入的关卡不存在"}, {"99999", "输入的关卡不存在"}};
     for (const auto& [typed, toast] : refusals)
     {
         JumpTo(typed);
@@ -181,7 +179,8 @@ TEST_F(RateTest, OnlyALikeIsRemembered)
     Show<UIRate>();
     TapAndWait("ButtonLike");
     EXPECT_TRUE(Player().IsRate());
-    EXPECT_THAT(TakeEvents("qx_yes_open"), ElementsAre("task_id=0101005 behavior=refuse", "task_id=0101005 behavior=yes"));
+    EXPECT_THAT(TakeEvents("qx_yes_open"),
+                ElementsAre("task_id=0101005 behavior=refuse", "task_id=0101005 behavior=yes"));
 }
 
 } // namespace

@@ -10,7 +10,8 @@ class ShopTest : public PanelTest
 {
 protected:
     // At home, with no guide in the way.
-    void Arrive(std::string appTag = {}, const std::function<void()>& arrange = [] {})
+    void Arrive(
+        std::string appTag = {}, const std::function<void()>& arrange = [] {})
     {
         const auto prepare = [&arrange] {
             Hub().SaveGuide(EnumGuidePoint::Guide_PlayGame);
