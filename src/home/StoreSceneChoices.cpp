@@ -3,6 +3,7 @@
 
 #include "core/GameManager.h"
 #include "data/PlayerData.h"
+#include "data/RequireRow.h"
 #include "data/tables/TaskTemplate.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/tween/Tween.h"
@@ -167,12 +168,9 @@ void StoreScene::EndDecorateTask(const TaskTemplate& task)
 
 const TaskTemplate& StoreScene::RecordChoice(const std::string& itemKey)
 {
-    const TaskTemplate* task = TaskTemplate::Tem(CurrentTaskId);
-    if (!task)
-        throw std::logic_error(fmt::format("\"{}\" was chosen while no task was running", itemKey));
     SaveTaskId(itemKey);
     DecorateDressUpCtrl::Instance()->UpdateInfo();
-    return *task;
+    return RequireRow<TaskTemplate>(CurrentTaskId);
 }
 
 void StoreScene::OnClickChooiceMakeupClose()
