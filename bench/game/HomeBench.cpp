@@ -1,0 +1,68 @@
+// The home at its fullest: the first room with all its clutter, and every button of the display.
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/SheetCache.h"
+#include "engine/scene/Scenes.h"
+#include "harness/Harness.h"
+
+#include <benchmark/benchmark.h>
+
+namespace larkspur
+{
+namespace
+{
+
+class FullHome : public Harness
+{
+public:
+    // Stops on the board, with no picture read.
+    FullHome()
+    {
+        Launch({.scene = "GameScene",
+                .saved = {{"StoryId", "Player0101,1"},
+                          {"FinishTaskPlayer0101", "0101002,0101005"},
+                          {"Guide", "Guide_MainTask,Guide_PlayGame,Guide_SecondTask"}}});
+        WaitForScene("GameScene");
+        SheetCache::Instance().Clear();
+    }
+
+    void Enter()
+    {
+        LoadScene("StoreScene");
+        WaitForScene("StoreScene");
+    }
+};
+
+// Budget: 300 ms. It includes the first drawn frame, which reads the pictures.
+void BuildHomeScene(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto game = std::make_unique<FullHome>();
+        state.ResumeTiming();
+
+        game->Enter();
+        benchmark::DoNotOptimize(Screen::Capture());
+
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BuildHomeScene)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// Budget: 40 draw calls.
+void DrawHome(benchmark::State& state)
+{
+    FullHome game;
+    game.Enter();
+    game.Wait(1);
+    Screen::Capture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Screen::Capture());
+    state.counters["draw_calls"] = Screen::DrawCalls();
+}
+BENCHMARK(DrawHome)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace larkspur
