@@ -73,7 +73,7 @@ void HomeTest::StartTask(const std::string& taskId)
         return Home().IsInTask == taskId;
     };
     ASSERT_TRUE(WaitUntil(tapRow, 1)) << "The board does not sell " << taskId;
-    ASSERT_TRUE(WaitUntil([&] { return !Get("TaskButton").Get<CanvasGroup>().TakesTaps(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !IsDisplayIn(); }));
 }
 
 void HomeTest::Pick(int option)
@@ -95,8 +95,11 @@ void HomeTest::PlayOn()
     for (double waited = 0; waited < kPatienceSeconds; waited += kGlanceSeconds)
     {
         Wait(kGlanceSeconds);
-        if (IsDisplayBack())
+        if (IsDisplayIn())
+        {
+            Wait(kGlanceSeconds);
             return;
+        }
         if (IsTappable("ChooiceMakeupConfirm") || IsTappable("ChooiceDecorateConfirm"))
             Confirm();
         else if (GameObject* button = FirstTappable(Home().Object()))
@@ -105,22 +108,18 @@ void HomeTest::PlayOn()
     FAIL() << "The display never came back";
 }
 
-bool HomeTest::IsDisplayBack() const
+bool HomeTest::IsDisplayIn() const
 {
     const GameObject* button = Find("TaskButton");
-    return button && button->LocalPosition().x == 90;
+    const CanvasGroup* group = button ? button->Find<CanvasGroup>() : nullptr;
+    return group && group->TakesTaps();
 }
 
 GameObject* HomeTest::FirstTappable(const GameObject& root) const
 {
     for (const Button* button : root.FindAllInTree<Button>(Search::ActiveOnly))
-    {
-        // The display's own buttons, on their way in, are not asking for anything.
-        const auto* group = button->Object().FindInParents<CanvasGroup>();
-        const bool isSliding = group && tween::IsTweening(group->Object());
-        if (!isSliding && IsTappable(button->Object()))
+        if (IsTappable(button->Object()))
             return &button->Object();
-    }
     return nullptr;
 }
 

@@ -41,7 +41,8 @@ protected:
 private:
     // The first button below that object which a tap can reach.
     GameObject* FirstTappable(const GameObject& root) const;
-    bool IsDisplayBack() const;
+    // Or on its way in.
+    bool IsDisplayIn() const;
 
     std::optional<TemporaryFolder> mSaveFolder;
 };

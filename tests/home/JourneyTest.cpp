@@ -59,7 +59,7 @@ TEST_F(JourneyTest, ANewPlayerIsLedThroughTheFirstTaskTheFirstLevelAndTheSecondT
     EXPECT_EQ(Player().GetStory(), "Player0101,1");
 
     FollowHand("Point1", "TaskButton");
-    FollowHand("Point2", "ButtonTask");
+    FollowHand("Point2", "Button_Task");
     Wait(3);
     PlayOn();
     EXPECT_TRUE(Player().HasFinishGuide(Guide_MainTask));
@@ -74,7 +74,7 @@ TEST_F(JourneyTest, ANewPlayerIsLedThroughTheFirstTaskTheFirstLevelAndTheSecondT
     EXPECT_EQ(TextOf("LevelText"), "2");
 
     FollowHand("Point1", "TaskButton");
-    FollowHand("Point2", "ButtonTask");
+    FollowHand("Point2", "Button_Task");
     Wait(3);
     PlayOn();
     EXPECT_TRUE(Player().HasFinishGuide(Guide_SecondTask));
