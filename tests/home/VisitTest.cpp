@@ -76,7 +76,7 @@ TEST_F(VisitTest, EachButtonOpensItsPanel)
     {
         TapWhenReady(button);
         EXPECT_TRUE(IsShown(panel)) << button;
-        TapWhenReady(std::string(panel) + "/ButtonClose");
+        TapWhenReady(IsShown("UISetting") ? "SettingClose" : std::string(panel) + "/ButtonClose");
         Wait(1);
     }
 }
