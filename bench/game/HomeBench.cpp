@@ -1,4 +1,5 @@
 // The home at its fullest: the first room with all its clutter, and every button of the display.
+#include "core/Prelude.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SheetCache.h"
 #include "engine/scene/Scenes.h"

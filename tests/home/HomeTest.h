@@ -19,7 +19,8 @@ protected:
     static StoreScene& Home() { return *StoreScene::Instance(); }
     static PlayerData& Player() { return PlayerData::Instance(); }
 
-    // Launches on a new save past the tutorial, with kGold and with the chapter's tasks before that one marked as finished.
+    // Launches on a new save past the tutorial, with kGold and with the chapter's tasks before that one marked as
+    // finished.
     void ArriveBefore(const std::string& taskId, LaunchOptions options = {});
     void WaitForHome();
     void RestartHome();

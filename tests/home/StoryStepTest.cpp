@@ -23,8 +23,14 @@ protected:
         TalkActionSystem::Instance().PopAction();
     }
 
-    bool Appears(std::string_view name) { return WaitUntil([&] { return IsShown(name); }, 4); }
-    bool Displays(std::string_view sprite) { return WaitUntil([&] { return Shows(sprite); }, 4); }
+    bool Appears(std::string_view name)
+    {
+        return WaitUntil([&] { return IsShown(name); }, 4);
+    }
+    bool Displays(std::string_view sprite)
+    {
+        return WaitUntil([&] { return Shows(sprite); }, 4);
+    }
     bool Says(std::string_view textKey)
     {
         const std::string text = ReplaceAll(StringTemplate::Tem(textKey)->text, "\\n", "\n");

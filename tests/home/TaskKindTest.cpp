@@ -74,7 +74,8 @@ TEST_P(TaskKindTest, ChangesTheHomeForGood)
     ExpectDone();
 }
 
-INSTANTIATE_TEST_SUITE_P(Home, TaskKindTest, testing::ValuesIn(kCases), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Home, TaskKindTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return info.param.name; });
 
 using TaskTest = HomeTest;
 

@@ -36,7 +36,10 @@ TEST_F(VisitTest, TheShopAndThenTheWheelPopUpOnceARun)
         {"a beginner", {}, {"", ""}, true},
         {"on sale", {.saved = {{"ShowLevel", 50}}}, {"shop", "wheel", ""}, true},
         {"bought", {.saved = {{"ShowLevel", 50}, {"DiscountGoods", "SaleStore"}}}, {"wheel", ""}, false},
-        {"no purchases", {.appTag = "cn_jq", .saved = {{"ShowLevel", 50}, {"MessageAgree_agreed", 1}}}, {"wheel", ""}, false},
+        {"no purchases",
+         {.appTag = "cn_jq", .saved = {{"ShowLevel", 50}, {"MessageAgree_agreed", 1}}},
+         {"wheel", ""},
+         false},
     };
     for (const auto& [name, options, visits, hasEntry] : cases)
     {
