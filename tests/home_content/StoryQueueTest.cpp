@@ -1,4 +1,5 @@
 #include "core/scenes/LoadingScene.h"
+#include "data/RequireRow.h"
 #include "data/tables/TalkActionTemplate.h"
 #include "home_content/StoryTest.h"
 
@@ -13,7 +14,7 @@ class StoryQueue : public StoryTest
 {
 protected:
     static Line Sound(std::string key, float delay = 0) { return {.kind = PlaySound, .delay = delay, .sound = key}; }
-    static std::string ClipOf(std::string_view sound) { return SoundTemplate::Tem(sound)->ClipPath; }
+    static std::string ClipOf(std::string_view sound) { return RequireRow<SoundTemplate>(sound).ClipPath; }
 };
 
 TEST_F(StoryQueue, AGroupIsCountedByWhatStandsBeforeTheFirstUnderscore)
@@ -63,7 +64,7 @@ TEST_F(StoryQueue, ADispatchIsDroppedOnceItsStepOrItsSceneHasGone)
     EXPECT_THAT(Story().ActionKeyList, ElementsAre("Trial_2"));
 
     Story().PopAction();
-    LoadingScene::GotoScene(kGameScene);
+    LoadingScene::GotoScene(kBoardScene);
     Wait(7);
     EXPECT_THAT(Story().ActionKeyList, ElementsAre("Trial_2"));
 }
