@@ -1,6 +1,7 @@
 #include "core/KavoUtils.h"
 #include "home_content/Bubble.h"
 #include "home_content/BubbleTelephoneItem.h"
+#include "home_content/Character.h"
 #include "home_content/NoticeBoardCtrl.h"
 #include "home_content/StoryCgCtrl.h"
 #include "home_content/StoryTest.h"
@@ -142,7 +143,7 @@ TEST_F(Talk, TheHeroineWearsWhatHerLineAsksForThatLineOnly)
         Story().ActionKeyList = {step};
         Story().PopAction();
         Wait(kMoment);
-        return SpriteOf("Bubble_R/Eye_main");
+        return Get("Born").Child(0).Get<Character>().ImagesOf(EnumDressUpType::Eye).front()->Sprite()->Name();
     };
     const std::string tired = eyesIn("Opening01_4");
     EXPECT_NE(eyesIn("Task0101007_2"), tired);
@@ -197,7 +198,8 @@ TEST_F(Talk, ALongChatScrollsAndTheNextOneStartsFromTheTop)
 
 TEST_F(Talk, TheHelpPanelShowsEachStepsFriendAndActsOnceAShowing)
 {
-    Play({{.kind = NpcHeadIn, .picture = "head_barnaby"}, {.kind = NpcHeadIn, .delay = 1, .picture = "head_quill"}, {}});
+    Play(
+        {{.kind = NpcHeadIn, .picture = "head_barnaby"}, {.kind = NpcHeadIn, .delay = 1, .picture = "head_quill"}, {}});
     Wait(kMoment);
     EXPECT_EQ(SpriteOf("NpcIcon"), "head_barnaby");
     Tap("ButtonHelp");
@@ -220,7 +222,8 @@ TEST_F(Talk, ANoticeMovesTheStoryOnOnceWheneverItIsCutShort)
     for (const auto& [quickHide, moveOn] : {std::pair{1.0, 1.6}, {3.2, 3.5}})
     {
         Script({{}, {}, {}});
-        const Handle notice = KavoUtils::Instantiate("UI/Prefabs/NoticeBoard", Home().PopLayer()).Get<NoticeBoardCtrl>();
+        const Handle notice =
+            KavoUtils::Instantiate("UI/Prefabs/NoticeBoard", Home().PopLayer()).Get<NoticeBoardCtrl>();
         notice->InitShowInfo("@2013");
         Wait(0.4);
         EXPECT_FALSE(IsShown("NoticeText"));

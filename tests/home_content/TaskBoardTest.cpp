@@ -127,6 +127,7 @@ TEST_F(TaskBoard, OneCoinShortLeadsBackToTheBoardOrOnToALevel)
 {
     GoToThirdGroup(49);
     OpenBoard();
+    Sdk().TakeEvents();
     Tap(ButtonOfRow(0));
     EXPECT_FALSE(IsShown("UITaskBoard"));
     EXPECT_EQ(Home().IsInTask + Hub().CurrentShowTaskId, "");
