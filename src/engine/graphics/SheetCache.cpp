@@ -52,7 +52,7 @@ Device& SheetCache::OpenWindow(const std::string& title, glm::ivec2 size)
     return *mDevice;
 }
 
-Region SheetCache::Add(const Bitmap& bitmap, glm::vec2 origin, glm::vec2 size)
+Region SheetCache::Add(const Bitmap& bitmap, glm::vec2 origin, glm::vec2 size, PictureClass kind)
 {
     if (std::max(bitmap.width, bitmap.height) > kLongestSideInPage || bitmap.width * bitmap.height > kMostPixelsInPage)
         return RegionOf(SheetOf(AddAlone(bitmap)), origin, size);
@@ -63,12 +63,12 @@ Region SheetCache::Add(const Bitmap& bitmap, glm::vec2 origin, glm::vec2 size)
     for (auto sheet = mSheets.begin(); sheet != mSheets.end() && !corner; ++sheet)
     {
         page = &*sheet;
-        if (page->isPage)
+        if (page->isPage && page->holds == kind)
             corner = page->packer.Place(padded.width, padded.height);
     }
     if (!corner)
     {
-        page = &NewPage();
+        page = &NewPage(kind);
         corner = page->packer.Place(padded.width, padded.height);
     }
     mDevice->Upload(page->texture.get(), *corner, padded);
@@ -98,7 +98,7 @@ Region SheetCache::White(Sheet* preferred)
     if (!preferred || !preferred->isPage)
     {
         const auto page = std::ranges::find_if(mSheets, &Sheet::isPage);
-        preferred = page != mSheets.end() ? &*page : &NewPage();
+        preferred = page != mSheets.end() ? &*page : &NewPage(PictureClass::Small);
     }
     return RegionOf(*preferred, glm::vec2(kWhiteSide / 2), {0, 0});
 }
@@ -143,10 +143,11 @@ Sheet& SheetCache::NewSheet(glm::ivec2 size)
     return sheet;
 }
 
-Sheet& SheetCache::NewPage()
+Sheet& SheetCache::NewPage(PictureClass kind)
 {
     Sheet& page = NewSheet({kPageSide, kPageSide});
     page.isPage = true;
+    page.holds = kind;
     page.packer = SkylinePacker(kPageSide);
     const Bitmap white(kWhiteSide, kWhiteSide, {255, 255, 255, 255});
     mDevice->Upload(page.texture.get(), *page.packer.Place(kWhiteSide, kWhiteSide), white);

@@ -11,12 +11,21 @@
 namespace engine
 {
 
+// Small pictures come by the dozen and in any mix: letters, icons, tiles, particles. They have pages of their own,
+// because scattered over the gaps between scenery they would end a draw call at every other quad.
+enum class PictureClass
+{
+    Small,
+    Scenery,
+};
+
 // A texture on the device: a page that many pictures share, or the home of one big picture.
 struct Sheet : SheetSlot
 {
     Device::TextureHandle texture;
     glm::ivec2 size{};
     bool isPage = false;
+    PictureClass holds = PictureClass::Small;
     SkylinePacker packer;
     unsigned lastUsedFrame = 0;
 };
@@ -40,7 +49,7 @@ public:
     void CloseDevice();
 
     // Makes premultiplied pixels resident. The region spans the part of them given by `origin` and `size`, in pixels.
-    Region Add(const Bitmap& bitmap, glm::vec2 origin, glm::vec2 size);
+    Region Add(const Bitmap& bitmap, glm::vec2 origin, glm::vec2 size, PictureClass kind);
     // The same in a sheet of their own, whose pixels can be replaced.
     Region AddAlone(const Bitmap& bitmap);
     void ReplaceAlone(const Region& region, const Bitmap& bitmap);
@@ -56,7 +65,7 @@ public:
 
 private:
     Sheet& NewSheet(glm::ivec2 size);
-    Sheet& NewPage();
+    Sheet& NewPage(PictureClass kind);
     static void Drop(Sheet& sheet);
 
     std::unique_ptr<Device> mDevice;

@@ -17,6 +17,7 @@ constexpr int kMargin = 2;
 constexpr float kMostTexelsPerPixel = 2.4f;
 // Up to this size a picture gets all its coarser levels at once.
 constexpr int kMostPixelsForAllLevels = 640 * 640;
+constexpr float kLongestSmallSide = 260; // canvas units
 
 } // namespace
 
@@ -82,6 +83,10 @@ void Sprite::Load(Levels& levels, int wanted, const PictureRequest& request) con
     // What pops up from nothing is about to be wanted at its native size: one reading of the file serves both.
     const int finest = std::min(wanted, LevelFor(request.pixelsPerCanvasUnit));
     const bool allLevels = mPixelSize.x * mPixelSize.y <= kMostPixelsForAllLevels;
+    // By its native size, so that all its levels and all its fellows are classed alike on any screen.
+    const Vec2 extent = mPainted.max - mPainted.min;
+    const PictureClass kind =
+        std::max(extent.x, extent.y) <= kLongestSmallSide ? PictureClass::Small : PictureClass::Scenery;
     const int coarsest = allLevels ? kLevels - 1 : wanted;
     for (int level = 0; level <= coarsest; ++level)
     {
@@ -89,7 +94,7 @@ void Sprite::Load(Levels& levels, int wanted, const PictureRequest& request) con
             bitmap = bitmap->Halved();
         if ((level == finest || level == wanted || (allLevels && level > finest)) && !levels[level].IsResident())
             levels[level] =
-                SheetCache::Instance().Add(*bitmap, Vec2(0), Vec2(mPixelSize) / static_cast<float>(1 << level));
+                SheetCache::Instance().Add(*bitmap, Vec2(0), Vec2(mPixelSize) / static_cast<float>(1 << level), kind);
     }
 }
 

@@ -61,7 +61,7 @@ Region Glyph::Rasterize(float pixelsPerEm) const
     const glm::vec2 extent = (mBox.max - mBox.min) * pixelsPerEm;
     const glm::ivec2 size = glm::ceil(origin + topLeft + extent);
     const Bitmap bitmap = mFont.Rasterize(mIndex, pixelsPerEm, mGrow * pixelsPerEm, size, origin);
-    return SheetCache::Instance().Add(bitmap, origin + topLeft, extent);
+    return SheetCache::Instance().Add(bitmap, origin + topLeft, extent, PictureClass::Small);
 }
 
 } // namespace engine
