@@ -113,10 +113,12 @@ TEST_F(LossTest, ThePlainLosePanelStartsTheLevelAgain)
 
 TEST_F(PanelTest, TheBoomStrikesOnlyAfterItsAd)
 {
-    PlayLevel([] {
+    ASSERT_NO_FATAL_FAILURE(PlayLevel([] {
         const RowList<LevelTemplate> levels = LevelTemplate::Lis();
-        Player().SetLevel(std::stoi((*std::ranges::find_if(levels, &LevelTemplate::IsSpecialLevel))->key));
-    });
+        const auto special = std::ranges::find_if(levels, &LevelTemplate::IsSpecialLevel);
+        ASSERT_NE(special, levels.end());
+        Player().SetLevel(std::stoi((*special)->key));
+    }));
     Show<UIGetBoom>();
     TapAndWait("UIGetBoom/ButtonClose", 1);
     EXPECT_FALSE(Board().IsUseBoom);

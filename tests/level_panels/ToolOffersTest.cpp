@@ -22,6 +22,12 @@ protected:
             tool.Use();
         TapAndWait(tool.button);
     }
+
+    void Buy(const std::string& row)
+    {
+        Tap(row + "/Button");
+        ASSERT_TRUE(WaitUntil([this] { return !IsShown("WaittingDialog"); }));
+    }
 };
 
 TEST_F(ToolOffersTest, EveryToolHasThreeSoundPacks)
@@ -50,7 +56,7 @@ TEST_F(ToolOffersTest, APackIsBoughtOnceAndNoOtherWhileTheShopCloses)
     EXPECT_FALSE(IsShown("Item1/Discount"));
     EXPECT_THAT(TextOf("Item3/DiscountDes"), HasSubstr("40%"));
 
-    TapAndWait("Item3/Button");
+    Buy("Item3");
     TapAndWait("Item1/Button", 1.5);
     EXPECT_THAT(Sdk().ownedProducts, ElementsAre("com.example.larkspur.undo_3"));
     EXPECT_THAT(TakeEvents("qx_toolstore_buy"), ElementsAre("iapId=Undo3 state=1"));
@@ -68,7 +74,7 @@ TEST_F(ToolOffersTest, AnIosBuildAsksForItsOwnProduct)
 {
     PlayLevel([] {}, "EN_iOS");
     TapEmpty(kTipsTool);
-    TapAndWait("Item2/Button");
+    Buy("Item2");
     EXPECT_THAT(Sdk().ownedProducts, ElementsAre("com.example.larkspur.tips_2.ios"));
     EXPECT_EQ(kTipsTool.Stock(), 8);
 }
@@ -82,7 +88,7 @@ TEST_F(ToolOffersTest, AFailedPurchaseGivesNothingAndClosingOffersOneToolForAnAd
     for (const auto& [tool, name] : cases)
     {
         TapEmpty(*tool);
-        TapAndWait("Item1/Button");
+        Buy("Item1");
         EXPECT_THAT(TakeEvents("qx_toolstore_buy"), ElementsAre(HasSubstr("state=0")));
         TapAndWait("UIBuyTool/ButtonClose", 2 * kMoment);
         EXPECT_EQ(TextOf("ToolName"), name);
@@ -107,7 +113,7 @@ TEST_F(ToolOffersTest, TheShopStaysClosableWhilePurchasesAreSwitchedOff)
     unsetenv("LARKSPUR_CONFIG_URL");
 
     TapEmpty(kTipsTool);
-    TapAndWait("Item1/Button");
+    Buy("Item1");
     EXPECT_EQ(kTipsTool.Stock(), 0);
     EXPECT_TRUE(IsTappable("UIBuyTool/ButtonClose"));
 }
