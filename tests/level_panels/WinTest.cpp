@@ -1,6 +1,5 @@
 #include "level_panels/PanelTest.h"
 
-#include "data/tables/LevelTemplate.h"
 #include "level_panels/UIWin.h"
 
 #include <set>
@@ -39,12 +38,9 @@ class WinTest : public PanelTest
 protected:
     void ShowWin(bool firstWin = false)
     {
-        PlayLevel();
+        PlayLevel([] { TrialLevel{.reward = "1_40,2_3"}.Install(); });
         if (!firstWin)
             Hub().SaveGuide(EnumGuidePoint::Guide_PlayGame);
-        const WinReward reward = WinReward::Parse(Board().Level().Reward);
-        mGold = reward.gold.value();
-        mCrystals = reward.crystals.value();
         Show<UIWin>();
     }
 
@@ -54,9 +50,6 @@ protected:
         Get("mult").SetLocalX(pointerX);
         Tap("UIWin/ButtonAd");
     }
-
-    int mGold = 0;
-    int mCrystals = 0;
 };
 
 TEST_F(WinTest, ThePointerSweepsOverEveryZoneAndThePreviewFollows)
@@ -68,7 +61,7 @@ TEST_F(WinTest, ThePointerSweepsOverEveryZoneAndThePreviewFollows)
         const float x = Get("mult").LocalPosition().x;
         ASSERT_LT(std::abs(x), 285);
         const std::string label = fmt::format("Nub{}", 1 + (x >= -180) + (x >= -65) + (x > 65) + (x > 180));
-        ASSERT_EQ(TextOf("ButtonAdNumber"), std::to_string(std::stoi(TextOf(label)) * mCrystals)) << x;
+        ASSERT_EQ(TextOf("ButtonAdNumber"), std::to_string(std::stoi(TextOf(label)) * 3)) << x;
         zones.insert(label);
     }
     EXPECT_EQ(zones.size(), 5u);
@@ -77,8 +70,8 @@ TEST_F(WinTest, ThePointerSweepsOverEveryZoneAndThePreviewFollows)
 TEST_F(WinTest, AnAdMultipliesOnceAndNextPaysOnce)
 {
     ShowWin();
-    const int gold = Player().GetGoldNumber() + mGold;
-    const int crystals = Player().GetCrystalNumber() + 5 * mCrystals;
+    const int gold = Player().GetGoldNumber() + 40;
+    const int crystals = Player().GetCrystalNumber() + 15;
     Player().AddLevelFailTimes();
     SpendAllLives();
 
@@ -86,7 +79,7 @@ TEST_F(WinTest, AnAdMultipliesOnceAndNextPaysOnce)
     EXPECT_FALSE(IsShown("UIWin/ButtonClose"));
     Wait(kMoment);
     TapAndWait("UIWin/ButtonAd", 1.5);
-    EXPECT_EQ(TextOf("RewardDirllNumber"), fmt::format("+{}", 5 * mCrystals));
+    EXPECT_EQ(TextOf("RewardDirllNumber"), "+15");
 
     Tap("NextLevel");
     Tap("ButtonReturn");
@@ -96,13 +89,12 @@ TEST_F(WinTest, AnAdMultipliesOnceAndNextPaysOnce)
     EXPECT_EQ(TextOf("UIWin/MoneyNumber"), std::to_string(gold));
     EXPECT_EQ(TextOf("UIWin/DrillNumber"), std::to_string(crystals));
     EXPECT_THAT(TakeEvents("qx_end_lev"),
-                ElementsAre(fmt::format("play_lev=2 result=success behavior=next multipleDrill=5 levelEndMoney={} "
-                                        "levelEndDrill={} failTimes=1 lifeNub=1",
-                                        mGold, 5 * mCrystals)));
+                ElementsAre("play_lev=2 result=success behavior=next multipleDrill=5 levelEndMoney=40 "
+                            "levelEndDrill=15 failTimes=1 lifeNub=1"));
 
     ASSERT_TRUE(WaitUntil(LoadingScene::Loading, 0.6));
     ASSERT_TRUE(WaitForScene("GameScene"));
-    EXPECT_EQ(Board().Level().key, "2");
+    EXPECT_EQ(Player().GetShowLevel(), 3);
     EXPECT_THAT(TakeEvents("qx_start_lev"), ElementsAre(HasSubstr("gtin_type=next")));
 }
 
@@ -122,9 +114,8 @@ TEST_F(WinTest, AFailedAdBringsTheOfferBackAndTheFirstWinGuidesHome)
     EXPECT_FALSE(IsShown("GuideMaskPoint") || IsShown("Point1"));
     EXPECT_FALSE(Hub().CheckHasGuide(EnumGuidePoint::Guide_PlayGame));
     EXPECT_THAT(TakeEvents("qx_end_lev"),
-                ElementsAre(fmt::format("play_lev=2 result=success behavior=back multipleDrill=2 levelEndMoney={} "
-                                        "levelEndDrill={} failTimes=0",
-                                        mGold, mCrystals)));
+                ElementsAre("play_lev=2 result=success behavior=back multipleDrill=2 levelEndMoney=40 "
+                            "levelEndDrill=3 failTimes=0"));
     EXPECT_TRUE(WaitForScene("StoreScene"));
 }
 

@@ -41,11 +41,12 @@ void TrialLevel::Install() const
                                       goalKinds,
                                       goalCounts,
                                       goalCounts,
-                                      "1_50",
+                                      reward,
                                       faceDown,
                                       "false"};
     constexpr int kColumns = 24;
     cells.resize(kColumns);
+    cells.back() = "1"; // JumpLevel
     LevelTemplate::SetSerializeCsv(Join(cells, "%^%"));
 }
 

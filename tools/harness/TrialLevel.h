@@ -19,8 +19,9 @@ struct TrialLevel
     std::string goalKinds{};
     std::string goalCounts{};
     std::string faceDown{};
+    std::string reward = "1_50";
 
-    // Makes this the only level, with the id 1. The layout is written into the run's data folder.
+    // Makes this the only level, with the id 1; it follows itself. The layout is written into the run's data folder.
     void Install() const;
 };
 
