@@ -12,6 +12,7 @@
 #include "home_content/BubbleTelephone.h"
 #include "home_content/Character.h"
 #include "home_content/RoomController.h"
+#include "home_content/Talk.h"
 #include "home_content/TalkActionSystem.h"
 #include "home_content/TelephoneAppear.h"
 #include "home_content/UINpcHelp.h"
@@ -21,11 +22,6 @@ namespace larkspur
 
 namespace
 {
-
-// Values of a row's TalkType.
-constexpr int kIncomingCall = 401;
-constexpr int kChatMessage = 402;
-constexpr int kLastChatMessage = 403;
 
 constexpr float kEffectSeconds = 4;
 constexpr float kSparksAfterSeconds = 0.35f;
@@ -87,11 +83,11 @@ void StoreScene::TalkAppear()
     else if (row.TalkPrefabPath == "BubbleWithHead")
         Speak(Bubble_Head, ccTalkPointWithHeadTransform(), row);
 
-    if (row.TalkType == kIncomingCall)
+    if (row.TalkType == talk::kCall)
     {
         Build<TelephoneAppear>("TelephoneAppear", ccUITopLayerTransform()).UIAppear(row);
     }
-    else if (row.TalkType == kChatMessage || row.TalkType == kLastChatMessage)
+    else if (row.TalkType == talk::kMessage || row.TalkType == talk::kLastMessage)
     {
         if (!Bubble_Telephone)
             Bubble_Telephone = Build<BubbleTelephone>("BubbleTelephone", ccUITopLayerTransform());

@@ -35,8 +35,6 @@ public:
     bool IsTalkShow = false; // it has shown a row at some time
 
     Handle<GameObject> Rect_Bubble;
-    Handle<Text> Text_TalkInfo;
-    Handle<Text> Text_Title;
 
 protected:
     void OnCreate() override;
@@ -52,6 +50,8 @@ private:
     void HandBack();
 
     Handle<Button> Button_Bubble;
+    Handle<Text> Text_TalkInfo;
+    Handle<Text> Text_Title;
     Handle<GameObject> Trans_Npc;
     Handle<Image> Image_Npc;
     Handle<GameObject> Trans_Player;

@@ -5,6 +5,7 @@
 #include "core/effects/IconFlight.h"
 #include "core/widgets/UGUIAtlas.h"
 #include "data/PlayerData.h"
+#include "data/RequireRow.h"
 #include "data/tables/TaskTemplate.h"
 #include "engine/graphics/GraphicTweens.h"
 #include "engine/scene/Fields.h"
@@ -57,7 +58,7 @@ void TaskItem::OnCreate()
 void TaskItem::InitTask(std::string taskId)
 {
     TaskId = std::move(taskId);
-    const TaskTemplate& task = *TaskTemplate::Tem(TaskId);
+    const TaskTemplate& task = RequireRow<TaskTemplate>(TaskId);
     Number = task.TaskCost;
     CurrentTaskType = task.TaskType;
 
@@ -147,7 +148,7 @@ void TaskItem::DoTaskAction()
     DebugTool::Instance().Log(std::string(EnumName(CurrentTaskType)));
 
     StoreScene& home = *StoreScene::Instance();
-    const TaskTemplate& tt = *TaskTemplate::Tem(TaskId);
+    const TaskTemplate& tt = RequireRow<TaskTemplate>(TaskId);
     switch (CurrentTaskType)
     {
     case EnumTaskType::ChangePlayer: return home.ChangePlayer(tt);

@@ -25,7 +25,6 @@ public:
 
     std::string TaskId;
     Handle<Button> Button_Task;
-    Handle<Text> Text_Info;
 
 protected:
     void OnCreate() override;
@@ -40,6 +39,7 @@ private:
     void FoldAway();
 
     Handle<Image> Image_TaskIcon;
+    Handle<Text> Text_Info;
     Handle<Text> TextNumber;
     Handle<GameObject> Obj_Finish;
 

@@ -140,6 +140,7 @@ void Text::Describe(Fields& fields)
     fields("align", mStyle.align);
     fields("verticalAlign", mStyle.verticalAlign);
     fields("wrap", mStyle.wrap);
+    fields("balance", mStyle.balance);
     fields("shrink", mStyle.shrink);
     fields("minFontSize", mStyle.minFontSize);
     fields("markup", mStyle.markup);
@@ -200,6 +201,22 @@ void Text::Fit(Vec2 room)
         mFits = BreakFor(mFittedSize, room);
     }
     mLineCount = mLayout.Lines().size();
+    if (mStyle.balance && mStyle.wrap && mFits)
+        Balance();
+}
+
+void Text::Balance()
+{
+    constexpr float kLeastShare = 0.4f; // of the widest line
+    constexpr float kNarrowing = 0.05f;
+    while (mLayout.Lines().back().width < mLayout.Width() * kLeastShare)
+    {
+        const float width = mLayout.Width();
+        if (mLayout.Break(width - kNarrowing) && mLayout.Lines().size() == mLineCount && mLayout.Width() < width)
+            continue;
+        mLayout.Break(width + kNarrowing / 2);
+        return;
+    }
 }
 
 void Text::PlacePens(const Rect& rect)

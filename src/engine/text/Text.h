@@ -41,6 +41,8 @@ struct TextStyle
     HorizontalAlign align = HorizontalAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = true;
+    // Breaks the lines earlier rather than leave a stub on the last one.
+    bool balance = false;
     // Makes the letters smaller, down to minFontSize, until the text fits its rectangle.
     bool shrink = false;
     float minFontSize = 12;
@@ -112,6 +114,7 @@ private:
     // Breaks the lines for a font size, and returns whether the text then fits.
     bool BreakFor(float fontSize, Vec2 room);
     void Fit(Vec2 room);
+    void Balance();
     void PlacePens(const Rect& rect);
     // Adds one quad for each character, grown by a stroke of width `rim`; without a colour, in the letters' own.
     void AddLayer(Mesh& mesh, float rim, Vec2 offset, std::optional<engine::Color> color) const;

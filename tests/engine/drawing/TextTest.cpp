@@ -127,6 +127,19 @@ TEST_F(TextTest, ShrinksToFitRatherThanSplitAWord)
     EXPECT_EQ(text.FittedFontSize(), 60);
 }
 
+TEST_F(TextTest, BalancingLengthensAStubButAddsNoLine)
+{
+    const auto widthOf = [&](std::string_view fields, std::string_view contents) {
+        Text& text = ShowText("165 200", fields, contents);
+        EXPECT_EQ(text.LineCount(), 2);
+        return text.CharacterBoxes(0, DecodeUtf8(contents).size()).front().Size().x;
+    };
+    EXPECT_NEAR(widthOf(R"(fontSize="20")", "飞燕草小屋在海边上"), 160, 1);
+    EXPECT_NEAR(widthOf(R"(fontSize="20" balance="true")", "飞燕草小屋在海边上"), 120, 1);
+    const float unbreakable = widthOf(R"(fontSize="26")", "Guesthouse is");
+    EXPECT_EQ(widthOf(R"(fontSize="26" balance="true")", "Guesthouse is"), unbreakable);
+}
+
 TEST_F(TextTest, PreferredHeightFollowsTextAndWidth)
 {
     Text& text = ShowText("60 10", R"(fontSize="20" lineHeight="1.5")", "飞燕草小屋");
