@@ -11,6 +11,8 @@ namespace
 constexpr std::string_view kCellSeparator = "%^%";
 constexpr std::string_view kRowSeparator = "%-%\n";
 constexpr int kStepColumns = 27;
+constexpr int kHeroineColumn = 14;
+constexpr int kWearColumn = 17;
 constexpr int kSoundColumn = 18;
 
 } // namespace
@@ -64,6 +66,8 @@ void StoryTest::Script(const std::vector<Line>& lines)
                                        keysOf(line.answers),
                                        line.keepsAnswer ? "true" : "false"};
         cells.resize(kStepColumns);
+        cells[kHeroineColumn] = line.heroine;
+        cells[kWearColumn] = line.wear;
         cells[kSoundColumn] = line.sound;
         steps.push_back(Join(cells, kCellSeparator));
     }

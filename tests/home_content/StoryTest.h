@@ -26,6 +26,8 @@ protected:
         std::string picture;
         std::vector<std::string> answers;
         bool keepsAnswer = false;
+        std::string heroine;
+        std::string wear;
         std::string sound;
         std::string key; // when empty, the next one of the group "Trial"
     };

@@ -1,7 +1,6 @@
 #include "core/KavoUtils.h"
 #include "home_content/Bubble.h"
 #include "home_content/BubbleTelephoneItem.h"
-#include "home_content/Character.h"
 #include "home_content/NoticeBoardCtrl.h"
 #include "home_content/StoryCgCtrl.h"
 #include "home_content/StoryTest.h"
@@ -138,16 +137,17 @@ TEST_F(Talk, AHiddenBubbleStaysHiddenAndAnUnhiddenOneTakesNoTaps)
 
 TEST_F(Talk, TheHeroineWearsWhatHerLineAsksForThatLineOnly)
 {
-    GoHome();
-    const auto eyesIn = [&](std::string step) {
-        Story().ActionKeyList = {step};
-        Story().PopAction();
-        Wait(kMoment);
-        return Get("Born").Child(0).Get<Character>().ImagesOf(EnumDressUpType::Eye).front()->Sprite()->Name();
-    };
-    const std::string tired = eyesIn("Opening01_4");
-    EXPECT_NE(eyesIn("Task0101007_2"), tired);
-    EXPECT_EQ(eyesIn("Opening01_4"), tired);
+    const Line plain{.talkType = 201, .bubble = "Bubble_R", .texts = {"Hm"}, .heroine = "Player01001"};
+    Line washed = plain;
+    washed.wear = "c1_eye_fresh";
+    Play({plain, washed, plain});
+    for (const char* eyes : {"c1_eye_0", "c1_eye_fresh", "c1_eye_0"})
+    {
+        Wait(kReveal);
+        // She may be blinking.
+        EXPECT_THAT(SpriteOf("Born/Eye_main"), testing::StartsWith(eyes));
+        Tap("Button_Bubble");
+    }
     EXPECT_EQ(Get("Born").ChildCount(), 1);
 }
 
