@@ -128,8 +128,13 @@ void Driver::Step(int frames)
         // Virtual time would otherwise run out before even a server on loopback could answer.
         if (HttpTransfer::PendingCount() > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        mEngine->Step(1.0 / kFramesPerSecond);
+        RunFrame();
     }
+}
+
+void Driver::RunFrame()
+{
+    mEngine->Step(1.0 / kFramesPerSecond);
 }
 
 void Driver::Wait(double seconds)

@@ -116,6 +116,10 @@ public:
     // Forgets the errors that contain this text, and returns how many there were.
     std::size_t DropErrors(std::string_view part);
 
+protected:
+    // Every frame passes through here, so that a subclass can time it or draw it.
+    virtual void RunFrame();
+
 private:
     std::optional<Vec2> TapPoint(const GameObject& object) const;
     void Describe(const GameObject& object, std::vector<ObjectView>& views) const;
