@@ -1,6 +1,5 @@
 #include "level_panels/PanelTest.h"
 
-#include "data/tables/LevelTemplate.h"
 #include "engine/graphics/Sprite.h"
 #include "level_panels/UIGame.h"
 #include "level_panels/UIGetBoom.h"
@@ -111,15 +110,11 @@ TEST_F(LossTest, ThePlainLosePanelStartsTheLevelAgain)
     EXPECT_EQ(LoadingScene::NextScene(), "GameScene");
 }
 
-TEST_F(PanelTest, TheBoomStrikesOnlyAfterItsAd)
+TEST_F(LossTest, TheBoomStrikesOnlyAfterItsAd)
 {
-    ASSERT_NO_FATAL_FAILURE(PlayLevel([] {
-        const RowList<LevelTemplate> levels = LevelTemplate::Lis();
-        const auto special = std::ranges::find_if(levels, &LevelTemplate::IsSpecialLevel);
-        ASSERT_NE(special, levels.end());
-        Player().SetLevel(std::stoi((*special)->key));
-    }));
-    Show<UIGetBoom>();
+    PlayTrial({.isSpecial = true, .boomOfferSeconds = 8});
+    ASSERT_TRUE(WaitUntil([this] { return IsShown("UIGetBoom"); }));
+    Wait(kMoment);
     TapAndWait("UIGetBoom/ButtonClose", 1);
     EXPECT_FALSE(Board().IsUseBoom);
 

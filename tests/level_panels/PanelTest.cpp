@@ -9,6 +9,7 @@ void PanelTest::PlayLevel(const std::function<void()>& arrange, std::string appT
 {
     Launch({.scene = "GameScene", .appTag = std::move(appTag), .saved = {{"ShowLevel", 2}}});
     Step();
+    TrialLevel().Install();
     arrange();
     ASSERT_TRUE(WaitForScene("GameScene"));
     ASSERT_TRUE(WaitUntil([] { return Board().IsGameStart; }));
@@ -18,6 +19,7 @@ void PanelTest::GoHome(const std::function<void()>& arrange, std::string appTag)
 {
     Launch({.appTag = std::move(appTag)});
     Step();
+    TrialLevel().Install();
     Player().SetStory(Player().GetStoryTemplate()->key, 1);
     Hub().SaveGuide(EnumGuidePoint::Guide_MainTask);
     Hub().SaveGuide(EnumGuidePoint::Guide_SecondTask);

@@ -22,8 +22,8 @@ protected:
     static GameScene& Board() { return *GameScene::Instance(); }
     static PlayerData& Player() { return PlayerData::Instance(); }
 
-    // Waits until play has begun on level 1, shown as the second so that no guide opens. `arrange` runs before it
-    // loads.
+    // Waits until play has begun on a trial level, shown as the second so that no guide opens. `arrange` runs before it
+    // loads, and may install another.
     void PlayLevel(
         const std::function<void()>& arrange = [] {}, std::string appTag = {});
     // A player who has played the opening story and needs no more guides for tasks.

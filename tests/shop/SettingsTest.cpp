@@ -161,9 +161,10 @@ TEST_F(SettingsTest, TheJumpTakesOnlyALevelThatExistsAndClearsTheOpenFlag)
         TapAndWait("SettingButton");
         TapAndWait("SettingShowAd");
     }
-    JumpTo("3");
+    Player().SetLevel(7);
+    JumpTo("1");
     EXPECT_TRUE(WaitForScene("GameScene"));
-    EXPECT_EQ(Player().GetLevel(), 3);
+    EXPECT_EQ(Player().GetLevel(), 1);
 }
 
 using RateTest = ShopTest;

@@ -20,8 +20,11 @@ struct TrialLevel
     std::string goalCounts{};
     std::string faceDown{};
     std::string reward = "1_50";
+    // A special level has an invisible character with one mood, and offers its boom after that many seconds.
+    bool isSpecial = false;
+    int boomOfferSeconds = 999;
 
-    // Makes this the only level, with the id 1; it follows itself. The layout is written into the run's data folder.
+    // Makes this the only level, with the id 1; it follows itself. Its files are written into the run's data folder.
     void Install() const;
 };
 
