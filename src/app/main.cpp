@@ -2,8 +2,6 @@
 #include "app/Options.h"
 #include "engine/app/Desktop.h"
 #include "engine/app/Engine.h"
-#include "engine/graphics/Screen.h"
-#include "engine/graphics/Sprite.h"
 
 #include <iostream>
 
@@ -19,11 +17,8 @@ void Play(engine::EngineConfig config, const std::string& scene)
     engine::Engine run(std::move(config));
     larkspur::RequireScene(scene);
     engine::OpenDesktop();
-    if (const engine::Sprite* icon = engine::LoadSprite("UI/app_icon"))
-        engine::Screen::SetWindowIcon(*icon);
-
     larkspur::LaunchGame(scene);
-    engine::RunMainLoop(run);
+    engine::RunMainLoop(run, "UI/app_icon");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/input/Input.h"
 
 #include <SDL_events.h>
@@ -144,11 +145,17 @@ void OpenDesktop()
     if (!std::getenv("XDG_RUNTIME_DIR"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     Screen::OpenWindow();
-    Audio::Open(AudioOutput::Device);
 }
 
-void RunMainLoop(Engine& engine)
+void RunMainLoop(Engine& engine, std::string_view icon)
 {
+    // The first picture does not wait for what it does not need.
+    engine.Step(0);
+    Screen::DrawFrame();
+    if (const Sprite* sprite = LoadSprite(icon))
+        Screen::SetWindowIcon(*sprite);
+    Audio::Open(AudioOutput::Device);
+
     MainLoop(engine).Run();
 }
 

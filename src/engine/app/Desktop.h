@@ -14,9 +14,10 @@ std::string BuiltResourceDir();
 // A folder of that name in the user's data directory. Throws when the environment names none.
 std::string UserDataDir(std::string_view name);
 
-// Opens the window and the sound device. Throws a std::runtime_error, with one line for the user, without a display.
+// Opens the window. Throws a std::runtime_error, with one line for the user, without a display.
 void OpenDesktop();
 // Runs and draws frames until the window is closed or the game asks to quit. While minimised it only waits.
-void RunMainLoop(Engine& engine);
+// Sound begins with the second frame. `icon` names the sprite for the window.
+void RunMainLoop(Engine& engine, std::string_view icon);
 
 } // namespace engine

@@ -85,8 +85,10 @@ Device::Device(const std::string& title, glm::ivec2 size) : mVideo(std::make_uni
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_EnableScreenSaver();
     const glm::ivec2 fitted = FitToDesktop(size);
-    mWindow.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.x, fitted.y,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    // Without SDL_WINDOW_OPENGL the renderer would close the window and open another.
+    constexpr Uint32 kFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    mWindow.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.x, fitted.y, kFlags));
     CreateRenderer(true);
     const int smallest = std::min(kSmallestWindowHeight, fitted.y);
     SDL_SetWindowMinimumSize(mWindow.get(), std::max(1, smallest * size.x / size.y), smallest);

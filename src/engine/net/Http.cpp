@@ -1,6 +1,7 @@
 #include "engine/net/Http.h"
 
 #include "engine/base/RunState.h"
+#include "engine/net/CurlFunction.h"
 #include "engine/net/Url.h"
 
 #include <curl/curl.h>
@@ -16,10 +17,34 @@ constexpr long kConnectSeconds = 30;
 constexpr long kStallSeconds = 60;
 constexpr long kReceiveBufferBytes = 256 * 1024;
 
+struct TransferFunctions
+{
+    decltype(&curl_easy_cleanup) easy_cleanup = CurlFunction("curl_easy_cleanup");
+    decltype(&curl_easy_getinfo) easy_getinfo = CurlFunction("curl_easy_getinfo");
+    decltype(&curl_easy_init) easy_init = CurlFunction("curl_easy_init");
+    decltype(&curl_easy_setopt) easy_setopt = CurlFunction("curl_easy_setopt");
+    decltype(&curl_easy_strerror) easy_strerror = CurlFunction("curl_easy_strerror");
+    decltype(&curl_global_init) global_init = CurlFunction("curl_global_init");
+    decltype(&curl_multi_add_handle) multi_add_handle = CurlFunction("curl_multi_add_handle");
+    decltype(&curl_multi_cleanup) multi_cleanup = CurlFunction("curl_multi_cleanup");
+    decltype(&curl_multi_info_read) multi_info_read = CurlFunction("curl_multi_info_read");
+    decltype(&curl_multi_init) multi_init = CurlFunction("curl_multi_init");
+    decltype(&curl_multi_perform) multi_perform = CurlFunction("curl_multi_perform");
+    decltype(&curl_multi_remove_handle) multi_remove_handle = CurlFunction("curl_multi_remove_handle");
+    decltype(&curl_slist_append) slist_append = CurlFunction("curl_slist_append");
+    decltype(&curl_slist_free_all) slist_free_all = CurlFunction("curl_slist_free_all");
+};
+
+const TransferFunctions& Curl()
+{
+    static const TransferFunctions functions;
+    return functions;
+}
+
 struct Releaser
 {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(CURL* easy) const { Curl().easy_cleanup(easy); }
+    void operator()(curl_slist* list) const { Curl().slist_free_all(list); }
 };
 
 // Built by the first request, so that a run without one does not pay for the library's set-up.
@@ -27,8 +52,8 @@ struct Client
 {
     Client()
     {
-        [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi.reset(curl_multi_init(), curl_multi_cleanup);
+        [[maybe_unused]] static const CURLcode once = Curl().global_init(CURL_GLOBAL_DEFAULT);
+        multi.reset(Curl().multi_init(), Curl().multi_cleanup);
     }
 
     std::shared_ptr<CURLM> multi; // shared with the transfers, which may outlive the run
@@ -44,9 +69,9 @@ public:
     {
         Client& client = RunState<Client>();
         mMulti = client.multi;
-        mEasy.reset(curl_easy_init());
+        mEasy.reset(Curl().easy_init());
         Configure();
-        curl_multi_add_handle(mMulti.get(), mEasy.get());
+        Curl().multi_add_handle(mMulti.get(), mEasy.get());
         ++client.pending;
     }
 
@@ -59,11 +84,11 @@ public:
 
     void Finish(CURLcode result)
     {
-        curl_easy_getinfo(mEasy.get(), CURLINFO_RESPONSE_CODE, &mResponse.status);
+        Curl().easy_getinfo(mEasy.get(), CURLINFO_RESPONSE_CODE, &mResponse.status);
         if (mTooLong)
             mResponse.error = fmt::format("The answer is longer than {} bytes", mRequest.sizeLimit);
         else if (result != CURLE_OK)
-            mResponse.error = curl_easy_strerror(result);
+            mResponse.error = Curl().easy_strerror(result);
         else if (mResponse.status / 100 != 2)
             mResponse.error = fmt::format("HTTP status {}", mResponse.status);
         if (result != CURLE_OK)
@@ -75,7 +100,7 @@ private:
     template <class Value>
     void Set(CURLoption option, Value value)
     {
-        curl_easy_setopt(mEasy.get(), option, value);
+        Curl().easy_setopt(mEasy.get(), option, value);
     }
 
     void Configure()
@@ -114,7 +139,7 @@ private:
         Set(CURLOPT_HTTPHEADER, mHeaders.get());
     }
 
-    void AddHeader(const std::string& line) { mHeaders.reset(curl_slist_append(mHeaders.release(), line.c_str())); }
+    void AddHeader(const std::string& line) { mHeaders.reset(Curl().slist_append(mHeaders.release(), line.c_str())); }
 
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* receiver)
     {
@@ -130,7 +155,7 @@ private:
     {
         if (!mMulti)
             return;
-        curl_multi_remove_handle(mMulti.get(), mEasy.get());
+        Curl().multi_remove_handle(mMulti.get(), mEasy.get());
         if (Client* client = RunStateIfAny<Client>(); client && client->multi == mMulti)
             --client->pending;
         mMulti.reset();
@@ -171,11 +196,11 @@ void HttpTransfer::PollAll()
 
     CURLM* multi = RunState<Client>().multi.get();
     int remaining = 0;
-    curl_multi_perform(multi, &remaining);
-    while (const CURLMsg* message = curl_multi_info_read(multi, &remaining))
+    Curl().multi_perform(multi, &remaining);
+    while (const CURLMsg* message = Curl().multi_info_read(multi, &remaining))
     {
         void* job = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
+        Curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
         static_cast<Job*>(job)->Finish(message->data.result);
     }
 }

@@ -1,8 +1,7 @@
 #include "engine/video/VideoDecoder.h"
 
+#include "engine/base/LibraryFunction.h"
 #include "engine/base/Log.h"
-
-#include <dlfcn.h>
 
 namespace engine
 {
@@ -14,13 +13,16 @@ using Entry = decltype(&EngineOpenVideo);
 // The codec libraries cost tens of milliseconds and megabytes to load, and most runs play no video.
 Entry LoadModule()
 {
-    std::error_code ignored;
-    const auto module = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "libengine_video.so";
-    void* library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-    void* entry = library ? dlsym(library, "EngineOpenVideo") : nullptr;
-    if (!entry)
-        LogError("Cannot load the video module: {}", dlerror());
-    return reinterpret_cast<Entry>(entry);
+    try
+    {
+        const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        return LibraryFunction(folder / "libengine_video.so", "EngineOpenVideo");
+    }
+    catch (const std::runtime_error& error)
+    {
+        LogError("No video can be played. {}", error.what());
+        return nullptr;
+    }
 }
 
 } // namespace
