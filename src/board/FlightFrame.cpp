@@ -3,17 +3,12 @@
 namespace larkspur
 {
 
-void FlightFrame::OnStart()
-{
-    const Vec2 scale = Object().Parent()->Size() / Object().Size();
-    Object().SetLocalScale(Vec3(scale, 1));
-}
-
 void FlightFrame::OnUpdate()
 {
-    const Vec3 upright = 1.0f / Object().LocalScale();
+    const Vec3 stretch(Object().Parent()->Size() / Object().Size(), 1);
+    Object().SetLocalScale(stretch);
     for (GameObject* child : Object().Children())
-        child->SetLocalScale(upright);
+        child->SetLocalScale(1.0f / stretch);
 }
 
 } // namespace larkspur

@@ -10,7 +10,6 @@ namespace larkspur
 class FlightFrame : public Component
 {
 protected:
-    void OnStart() override;
     void OnUpdate() override;
 };
 

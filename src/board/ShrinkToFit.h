@@ -10,6 +10,10 @@ class ShrinkToFit : public Component
 {
 protected:
     void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    float mFullScale = 1;
 };
 
 } // namespace larkspur
