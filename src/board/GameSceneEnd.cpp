@@ -130,7 +130,7 @@ void GameScene::ShowSpecialEnd()
     LocalizeTexts(picture);
     auto& icon = picture.FindChild("Frame/EndIcon")->Get<Image>();
     icon.SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::UI, Level().SpecialLvEndIcon));
-    picture.FindDescendant("LastWords")->Get<Text>().SetText(StoredText(IdleInfoList.back().TextKey));
+    picture.FindDescendant("LastWords")->Get<Text>().SetText(WithLineBreaks(StoredText(IdleInfoList.back().TextKey)));
     GameManager::PlaySoundEffect(kSpecialEndSound);
 }
 

@@ -95,7 +95,7 @@ void GameScene::RepeatShowText()
         return;
     if (!Obj_Talk)
         Obj_Talk = KavoUtils::Instantiate("UI/Prefabs/ToolTilesIdea", ccSpecialEffectMovePoint());
-    Obj_Talk->FindChild("bubble/Text")->Get<Text>().SetText(StoredText(mood->TextKey));
+    Obj_Talk->FindChild("bubble/Text")->Get<Text>().SetText(WithLineBreaks(StoredText(mood->TextKey)));
     // Its animation starts afresh with each activation.
     Obj_Talk->SetActive(false);
     Obj_Talk->SetActive(true);
