@@ -42,6 +42,8 @@ void BoardTest::LaunchIntoBoard(std::uint64_t seed, const std::function<void()>&
     options.config.screenWidth = ScreenSize.x;
     options.config.screenHeight = ScreenSize.y;
     Launch(options);
+    if (Listens)
+        StartListening();
     Step();
     PlayerData::Instance().SetShowLevel();
     chooseLevel();

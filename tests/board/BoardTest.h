@@ -35,6 +35,8 @@ protected:
     static void ExpectAtRest();
 
     glm::ivec2 ScreenSize{540, 960};
+    // Whether the sound is recorded from the launch on.
+    bool Listens = false;
 
 private:
     void LaunchIntoBoard(std::uint64_t seed, const std::function<void()>& chooseLevel);

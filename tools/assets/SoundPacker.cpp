@@ -226,7 +226,7 @@ void PackSound(const Path& source, const Path& soundFont, const Path& scratch, c
         ShapeEffect(samples, directives);
     WritePcm16(pcm, samples, directives.peakDecibels);
 
-    Run({"oggenc", "-Q", "-r", "-R", rate, "-C", channels, "-q", "4", "--serial", "1", "-o", output, pcm}, source, log);
+    Run({"oggenc", "-Q", "-r", "-R", rate, "-C", channels, "-q", "6", "--serial", "1", "-o", output, pcm}, source, log);
     for (const std::string& file : {log, midi, script, dry, wet, pcm})
         std::filesystem::remove(file);
 }

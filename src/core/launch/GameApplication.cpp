@@ -183,7 +183,7 @@ Sequence GameApplication::WaitLoadSense()
 
 void GameApplication::ShowATT()
 {
-    if (!NeedRequestAppTrackingTransparencyAuthorization(GetRemoteBool("attReview", false)))
+    if (!NeedRequestAppTrackingTransparencyAuthorization(GetRemoteBool("attAppStoreReview", false)))
     {
         LoadSense();
         return;

@@ -1,11 +1,14 @@
 #include "engine/audio/Mixer.h"
 
 #include "engine/audio/VorbisReader.h"
+#include "engine/base/Log.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -203,6 +206,23 @@ private:
     std::vector<float> mRecording;
 };
 
+// OpenAL tries one sound system after the other, and each that fails prints its troubles straight to standard error.
+ALCdevice* OpenDeviceQuietly()
+{
+    const int terminal = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (terminal >= 0)
+        dup2(sink, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    close(sink);
+
+    if (!device)
+        LogInfo("There is no sound device: playing in silence");
+    return device;
+}
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::Open(AudioOutput output)
@@ -211,7 +231,7 @@ std::unique_ptr<Mixer> Mixer::Open(AudioOutput output)
         return std::make_unique<Mixer>();
 
     const bool loopback = output == AudioOutput::Loopback;
-    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenDeviceQuietly();
     if (!device)
         return std::make_unique<Mixer>();
 

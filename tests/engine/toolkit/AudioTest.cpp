@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/time/Time.h"
+#include "support/Loudness.h"
 
 namespace engine
 {
@@ -32,10 +33,7 @@ protected:
     {
         TakeRecording();
         Wait(seconds);
-        float peak = 0;
-        for (const float sample : TakeRecording())
-            peak = std::max(peak, std::abs(sample));
-        return peak;
+        return PeakOf(TakeRecording());
     }
 
     float SettledPeak()
