@@ -32,8 +32,8 @@ void StoreScene::OnCreate()
     SceneBase::OnCreate();
     Hub().InOpenUI = false;
     BindButtons();
-    AddPlayer();
-    RoomDecorate();
+    AddCharacter();
+    AddRoom();
 
     ShowResources();
     ShowNumber(ccLevelText_Text(), PlayerData::Instance().GetShowLevel());

@@ -76,6 +76,8 @@ public:
     void HideShowPlayer();
     // Starts the story that the save now names.
     void NextStory();
+    // Draws the curtain, which opens again by itself.
+    void StartTransition();
 
     // Each is built when it is first needed.
     Handle<Bubble> Bubble_L;
@@ -178,6 +180,8 @@ private:
     static constexpr std::string_view kShowSound = "1006";
 
     // Start-up
+    void AddCharacter() { AddPlayer(); }
+    void AddRoom() { RoomDecorate(); }
     void OnClickStart();
     void StartPromotion();
     void ShowMoreGame();
@@ -217,7 +221,6 @@ private:
     void QueueOpening();
     void PlayHomeMusic();
     void BreakLight(const std::string& templatePath);
-    void StartTransition();
     // Makes the change while a transition covers the screen, and goes on with the story once that is over.
     void ChangeBehindTransition(std::function<void()> change);
     // Brings back the heroine and the display.

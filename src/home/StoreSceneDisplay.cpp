@@ -21,6 +21,7 @@ namespace
 {
 
 constexpr float UiMoveTime = 0.4f;
+constexpr Ease UIEase = Ease::OutQuad;
 constexpr float kBarShownY = 31.5f;
 constexpr float kBarHiddenY = 331.5f;
 
@@ -33,7 +34,7 @@ void SetTakesTaps(GameObject& element, bool takes)
 void SlideBar(GameObject& bar, bool in)
 {
     SetTakesTaps(bar, in);
-    tween::MoveLocalY(bar, in ? kBarShownY : kBarHiddenY, UiMoveTime);
+    tween::MoveLocalY(bar, in ? kBarShownY : kBarHiddenY, UiMoveTime).SetEase(UIEase);
 }
 
 } // namespace
@@ -77,7 +78,7 @@ void StoreScene::SlideButtons(bool in)
 {
     const auto slide = [in](const Cached<GameObject>& element, float shownX, float hiddenX) {
         SetTakesTaps(element(), in);
-        tween::MoveLocalX(element(), in ? shownX : hiddenX, UiMoveTime);
+        tween::MoveLocalX(element(), in ? shownX : hiddenX, UiMoveTime).SetEase(UIEase);
     };
     slide(ccTaskButton, 90, -150);
     slide(ccGameButton, -90, 150);

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/KavoUtils.h"
 #include "core/effects/AutoDestory.h"
+#include "core/effects/Transitions.h"
 #include "core/sound/SampleSound2D.h"
 #include "data/PlayerData.h"
 #include "data/tables/TalkActionTemplate.h"
@@ -30,7 +31,6 @@ constexpr float kMusicFadeSeconds = 1;
 
 // From the start of a transition.
 constexpr float kNextStorySeconds = 0.8f;
-constexpr float kScreenCoveredSeconds = 1.2f;
 constexpr float kTransitionSeconds = 2.2f;
 
 template <class Presenter>
@@ -143,13 +143,8 @@ void StoreScene::PlayAnimation()
 
 void StoreScene::BreakLight(const std::string& templatePath)
 {
-    GameObject* light = &mRoom_Player->ReplaceLight(templatePath);
-    const auto startSparks = [light] {
-        for (const char* part : {"kill", "smog"})
-            if (GameObject* child = light->FindChild(part))
-                child->SetActive(true);
-    };
-    Hub().DelayDoAction(kSparksAfterSeconds, {light, startSparks});
+    mRoom_Player->ReplaceLight(templatePath);
+    mRoom_Player->SetSparksAfter(kSparksAfterSeconds, true);
     _TSD = TempSaveDecorate{std::string(EnumName(EnumDecorateType::Light)), templatePath};
 }
 
@@ -220,7 +215,7 @@ void StoreScene::StartTransition()
 void StoreScene::ChangeBehindTransition(std::function<void()> change)
 {
     StartTransition();
-    Hub().DelayDoAction(kScreenCoveredSeconds, {this, std::move(change)});
+    Hub().DelayDoAction(TurnBgCamEffect::kClosedAfterSeconds, {this, std::move(change)});
     Hub().DelayDoAction(kTransitionSeconds, {this, &StoreScene::AdvanceStory});
 }
 

@@ -1,6 +1,7 @@
 #include "home_content/BubbleTelephone.h"
 
 #include "core/KavoUtils.h"
+#include "core/effects/Transitions.h"
 #include "core/widgets/UGUIAtlas.h"
 #include "engine/scene/Fields.h"
 #include "home/StoreScene.h"
@@ -20,8 +21,6 @@ constexpr float kTopY = 430;
 constexpr int kOutOfSight = 850;
 constexpr int kInSight = 820;
 constexpr float kScrollSeconds = 0.3f;
-// Until the transition covers the screen.
-constexpr float kCoverSeconds = 1.2f;
 
 } // namespace
 
@@ -82,8 +81,8 @@ void BubbleTelephone::OnClickNextAction()
     if (_TalkActionTemplate->TalkType != talk::kLastMessage)
         return TalkActionSystem::Instance().NextAction();
 
-    KavoUtils::Instantiate("UI/Prefabs/TurnBgCam", StoreScene::Instance()->ccUITopLayerTransform());
-    Hub().DelayDoAction(kCoverSeconds, {this, &BubbleTelephone::EndChat});
+    StoreScene::Instance()->StartTransition();
+    Hub().DelayDoAction(TurnBgCamEffect::kClosedAfterSeconds, {this, &BubbleTelephone::EndChat});
 }
 
 void BubbleTelephone::EndChat()

@@ -17,6 +17,8 @@ public:
     void SetSpecialDecorate();
     // Hides the lamp and hangs that template in its place, as Obj_LightAnimator.
     GameObject& ReplaceLight(std::string_view templatePath);
+    // Switches the sparks and the smoke of that stand-in.
+    void SetSparksAfter(float seconds, bool on);
 
     // `record` enters it into the list, in place of the decoration of its kind. Nothing is saved.
     void DecorateRoom(const DecorateTemplate& dt, bool record, bool playAnimation);

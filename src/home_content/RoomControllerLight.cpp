@@ -34,14 +34,19 @@ void RoomController::SetSpecialDecorate()
     if (path.empty())
         return;
 
-    GameObject& lamp = ReplaceLight(path);
-    lamp.Get<Animator>().Play("Light_in", 1);
-    const auto quieten = [&lamp] {
+    ReplaceLight(path).Get<Animator>().Play("Light_in", 1);
+    SetSparksAfter(kQuietAfterSeconds, false);
+}
+
+void RoomController::SetSparksAfter(float seconds, bool on)
+{
+    GameObject& lamp = *Obj_LightAnimator;
+    const auto set = [&lamp, on] {
         for (const char* name : {"kill", "smog"})
             if (GameObject* child = lamp.FindChild(name))
-                child->SetActive(false);
+                child->SetActive(on);
     };
-    Hub().DelayDoAction(kQuietAfterSeconds, {&lamp, quieten});
+    Hub().DelayDoAction(seconds, {&lamp, set});
 }
 
 // The save names no room. It can only mean the lamp that was found in the room of a chapter that repairs one; any

@@ -6,6 +6,7 @@
 #include "engine/graphics/GraphicTweens.h"
 #include "home/StoreScene.h"
 #include "home_content/UIGift.h"
+#include "home_content/UITaskReward.h"
 
 #include <algorithm>
 
@@ -33,6 +34,15 @@ constexpr float kAfterTickSeconds = 1;
 
 constexpr float kLiftDelay = 0.5f;
 constexpr float kSecondLiftDelay = 0.6f;
+
+// A new board fills its bar twice, as it opens and as it ticks off a row, but there is only one gift to give.
+void OfferGift()
+{
+    const Handle<UITaskReward> reward = UITaskReward::Instance();
+    const bool isOnOffer = UIGift::Instance() || (reward && reward->IsWaitingForTap());
+    if (!isOnOffer && PlayerData::Instance().HasRewardGet())
+        UIGift::Create().UIAppear();
+}
 
 } // namespace
 
@@ -151,8 +161,8 @@ void UITaskBoard::UpdateFillAmount(float duration, float delay)
 
     const auto fill = [this, points, duration] {
         tween::FillAmount(ccCharge_Image(), static_cast<float>(points) / kPointsPerGift, duration);
-        if (points == kPointsPerGift && PlayerData::Instance().HasRewardGet())
-            Hub().DelayDoAction(duration, {this, [] { UIGift::Create().UIAppear(); }});
+        if (points == kPointsPerGift)
+            Hub().DelayDoAction(duration, {this, OfferGift});
     };
     Hub().DelayDoAction(delay, {this, fill});
 }

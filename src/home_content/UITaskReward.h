@@ -15,6 +15,7 @@ public:
 
     void UIAppear() override;
     void DisAppear() override;
+    bool IsWaitingForTap() const { return IsOpen() && ccButtonClose().IsActiveSelf(); }
 
 private:
     void Init() override;

@@ -64,8 +64,10 @@ void UnlockPanel::OnClickAd()
         DisAppear();
         Report(offer, "ads");
     };
-    WatchRewardedAd(
-        {.place = EnumAdPosition::DressUnLock, .grant = [offer] { Grant(offer); }, .rewarded = {this, finish}});
+    WatchRewardedAd({.place = EnumAdPosition::DressUnLock,
+                     .buttons = {ccButtonFree_Button(), ccButtonBuy_Button()},
+                     .grant = [offer] { Grant(offer); },
+                     .rewarded = {this, finish}});
 }
 
 void UnlockPanel::OnClickBuy()

@@ -1,5 +1,6 @@
 // The player's road, by taps alone.
 #include "board/GameScene.h"
+#include "core/scenes/LoadingScene.h"
 #include "data/tables/StoryTemplate.h"
 #include "home/HomeTest.h"
 
@@ -25,7 +26,7 @@ protected:
                 tappable.push_back(view.name);
         ASSERT_THAT(tappable, testing::ElementsAre(button));
         TapAt(ScreenRect(Get(hand)).Center());
-        EXPECT_FALSE(IsShown("GuideMaskPoint") && StoreScene::Instance());
+        EXPECT_TRUE(LoadingScene::Loading() || !IsShown("GuideMaskPoint"));
     }
 
     // Takes free tiles, those first of which the bar holds the most.
@@ -44,8 +45,8 @@ protected:
             std::erase_if(free, [&](const Handle<ItemIconView>& tile) { return !IsTappable(tile->Object()); });
             if (!free.empty())
                 Tap((*std::ranges::max_element(free, {}, inBar))->Object());
-            else if (IsShown("UITilesGuide"))
-                TapAt(ScreenRect(Get("UITilesGuide")).Center());
+            else if (IsTappable("UITilesGuide/ButtonClose"))
+                Tap("UITilesGuide/ButtonClose");
         }
     }
 };
@@ -68,6 +69,7 @@ TEST_F(JourneyTest, ANewPlayerIsLedThroughTheFirstTaskTheFirstLevelAndTheSecondT
     FollowHand("Point3", "GameButton");
     FollowHand("Point4", "ButtonPlay");
     WinLevel();
+    TapWhenReady("UIWin/ButtonClose");
     FollowHand("Point1", "ButtonReturn");
     WaitForHome();
     EXPECT_TRUE(Player().HasFinishGuide(Guide_PlayGame));

@@ -1,5 +1,6 @@
 // One task of each kind: what it shows, and what is left of it after a restart.
 #include "data/tables/TaskTemplate.h"
+#include "engine/scene/World.h"
 #include "home/HomeTest.h"
 
 namespace larkspur
@@ -89,6 +90,24 @@ TEST_F(TaskTest, QuittingHalfWayCostsNothingAndChangesNothing)
     EXPECT_TRUE(Shows("c1_dirtyface"));
     EXPECT_FALSE(IsFinished("0101003"));
     EXPECT_EQ(Player().GetGoldNumber(), kGold);
+}
+
+TEST_F(TaskTest, OnlyATaskUnderWayIsReportedAsIncompleteOnQuitting)
+{
+    const auto reportedOnQuitting = [this] {
+        Sdk().TakeEvents();
+        RunState<World>().NotifyQuit();
+        std::string reports;
+        for (const ScriptedSdk::AnalyticsEvent& event : Sdk().TakeEvents())
+            if (event.name == "qx_end_task")
+                reports += event.Param("play_task") + " " + event.Param("result");
+        return reports;
+    };
+    ArriveBefore("0101003");
+    StartTask("0101003");
+    EXPECT_EQ(reportedOnQuitting(), "0101003 incomplete");
+    PlayOn();
+    EXPECT_EQ(reportedOnQuitting(), "");
 }
 
 TEST_F(TaskTest, ARoomShowWithoutAStoryEndsLikeAnyTask)

@@ -3,6 +3,7 @@
 #include "data/tables/DiscountShopTemplate.h"
 #include "engine/scene/Scenes.h"
 #include "home/HomeTest.h"
+#include "support/LoopbackServer.h"
 
 namespace larkspur
 {
@@ -90,6 +91,29 @@ TEST_F(VisitTest, TheDisplayTakesNoTapsOnItsWayOut)
     Tap("DecorateButton");
     Tap("GameButton");
     EXPECT_FALSE(IsShown("UIGame"));
+}
+
+TEST_F(VisitTest, TheFirstGuideThatIsNotSwitchedOffRemotelyShows)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"{}", "TaskButtonPoint"},
+        {R"({"guide_task01": false})", "GameButtonPoint"},
+        {R"({"guide_task01": false, "guide_lev1": false})", "TaskButtonPoint"},
+        {R"({"guide_task01": false, "guide_lev1": false, "guide_task02": false})", ""},
+    };
+    LoopbackServer server;
+    for (const auto& [switches, lifted] : cases)
+    {
+        SCOPED_TRACE(switches);
+        server.Serve("/api/game/v1/config/cloudconfig/com.example.larkspur", {switches});
+        setenv("LARKSPUR_CONFIG_URL", server.Url().c_str(), 1);
+        Launch({.saved = {{"StoryId", "Player0101,1"}, {"Guide", ""}}});
+        WaitOnline(*this);
+        setenv("LARKSPUR_CONFIG_URL", "", 1);
+        WaitForHome();
+        for (const std::string group : {"TaskButtonPoint", "GameButtonPoint"})
+            EXPECT_EQ(IsShown("GuideMaskPoint/" + group), group == lifted) << group;
+    }
 }
 
 TEST_F(VisitTest, AnOpeningDoesNotHideTheTaskButtonWithTheVeil)

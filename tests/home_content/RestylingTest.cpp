@@ -157,6 +157,7 @@ TEST_P(UnlockTest, AnAdUnlocksWithoutCrystalsAndWithoutARecord)
     player.GetRoomInfo().AllRooms.clear();
     player.GetNpcInfo().AllNpcs.clear();
     Tap(twin.panel + "/ButtonFree");
+    EXPECT_FALSE(IsTappable(twin.panel + "/ButtonFree") || IsTappable("ButtonBuy")) << "while the ad runs";
     Wait(3);
     EXPECT_FALSE(IsShown(twin.panel));
     ExpectReported(Sdk().TakeEvents(), "ads");

@@ -239,6 +239,17 @@ TEST_F(TaskBoard, NinetyNinePointsBringNoGiftAndTheRewardPanelThenPaysNothing)
     EXPECT_EQ(Player().GetGoldNumber(), 0);
 }
 
+TEST_F(TaskBoard, AGiftThatIsOpenedBeforeTheRowIsTickedOffDoesNotComeAgain)
+{
+    GoToThirdGroup(0, 100);
+    Hub().CurrentShowTaskId = "0101002";
+    OpenBoard(1.2);
+    Tap("GiftIcon");
+    Wait(kTickOff);
+    EXPECT_FALSE(IsShown("UIGift"));
+    EXPECT_TRUE(IsTappable("UITaskReward/ButtonClose"));
+}
+
 TEST_F(TaskBoard, EveryHundredPointsBringAGiftThatPaysOnce)
 {
     GoToThirdGroup(0, 250);
