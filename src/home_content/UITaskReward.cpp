@@ -13,8 +13,6 @@ namespace larkspur
 namespace
 {
 
-constexpr float kCountDelay = 0.7f;
-constexpr float kCountSeconds = 1.5f;
 constexpr float kPayOutSeconds = 2.5f;
 constexpr float kRefillDelay = 0.5f;
 constexpr float kRefillSeconds = 0.5f;
@@ -76,7 +74,7 @@ void UITaskReward::FlyRes()
 {
     StartSequence(WaitFly(ccImgCash(), false));
     StartSequence(WaitFly(ccImgCrystal(), true));
-    StartSequence(UpdateRes(kCountDelay, kCountSeconds));
+    StartSequence(UpdateRes(kCountUpDelay, kCountUpSeconds));
     StartSequence(WaitShowRes());
 }
 

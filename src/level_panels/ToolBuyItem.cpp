@@ -7,6 +7,7 @@
 #include "data/tables/ToolShopTemplate.h"
 #include "engine/scene/Fields.h"
 #include "level_panels/UIBuyTool.h"
+#include "shop/ProductId.h"
 
 namespace larkspur
 {
@@ -63,7 +64,7 @@ void ToolBuyItem::InitInfo(std::string_view toolShopKey)
     _ToolShopTemplate = ToolShopTemplate::Tem(toolShopKey);
     const ToolShopTemplate& pack = *_ToolShopTemplate;
     ShowBought(PlayerData::Instance().HasBuyToolPackage(pack.key));
-    ProductID = ToLower(App().appTag()) == "en_ios" ? pack.EN_iOS_ProductId : pack.EN_GP_ProductId;
+    ProductID = ProductIdOf(pack);
     Text_Price->SetText(PriceOf(ProductID));
 
     Text_Discount->Object().Parent()->SetActive(pack.Dicount < kNoDiscount);

@@ -163,6 +163,7 @@ void UIGame::OnClickPlayGame()
         lives.UIAppear();
         CloseThis = !IsGame;
         DisAppear();
+        HandOver();
         return;
     }
 

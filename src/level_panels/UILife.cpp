@@ -85,12 +85,13 @@ void UILife::RefreshView()
     const bool counting = !unlimited && !player.IsMaxLifeCount();
     ccPointTime().SetActive(unlimited);
     ccPointFul().SetActive(!unlimited);
-    ccImageTimeA().SetActive(counting);
     ccButtonPoint().SetActive(counting);
     ccFullNote().SetActive(!counting);
     ccButtonPlay_Button().Object().SetActive(!counting);
     if (!unlimited)
         ShowNumber(ccLifeValue_Text(), player.GetLifeCount());
+    // That recount finds a refill before the view does, and leaves no next life to wait for.
+    ccImageTimeA().SetActive(counting && !player.IsMaxLifeCount());
 }
 
 void UILife::FlollowRefreshView()
@@ -137,6 +138,7 @@ void UILife::GiveWayToRetry()
 {
     Scene().UI_OutResPoint();
     DisAppear();
+    HandOver();
     UIGame::ShowRetry();
 }
 
@@ -154,6 +156,7 @@ void UILife::OnClickPlay()
         return;
     }
     DisAppear();
+    HandOver();
     UIGame::ShowAtHome("home");
 }
 

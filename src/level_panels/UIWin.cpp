@@ -34,8 +34,6 @@ constexpr float kBarCollectY = -450;
 constexpr float kBarMoveSeconds = 0.3f;
 constexpr float kBarReturnDelaySeconds = 3;
 
-constexpr float kCountDelaySeconds = 0.7f;
-constexpr float kCountSeconds = 1.5f;
 constexpr float kLeaveSeconds = 3.5f;
 
 void ShowGain(Text& label, int amount)
@@ -230,7 +228,7 @@ void UIWin::FlyRes()
 {
     StartSequence(WaitFly(ccImageCashFly(), false));
     StartSequence(WaitFly(ccImageCrystalFly(), true));
-    StartSequence(UpdateRes(kCountDelaySeconds, kCountSeconds));
+    StartSequence(UpdateRes(kCountUpDelay, kCountUpSeconds));
 }
 
 Sequence UIWin::WaitFly(Handle<GameObject> objFly, bool isCrystal)

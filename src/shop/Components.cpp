@@ -2,13 +2,14 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "shop/RollItem.h"
+#include "shop/Upright.h"
 
 namespace larkspur
 {
 
 void RegisterShopComponents()
 {
-    RegisterComponents<RollItem>();
+    RegisterComponents<RollItem, Upright>();
 }
 
 } // namespace larkspur

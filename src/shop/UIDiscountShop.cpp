@@ -8,6 +8,7 @@
 #include "data/PlayerData.h"
 #include "home/StoreScene.h"
 #include "shop/Bundle.h"
+#include "shop/ProductId.h"
 #include "shop/UITurnTable.h"
 
 namespace larkspur
@@ -21,9 +22,6 @@ constexpr float kHeartLeavesAt = 3;
 constexpr float kConfettiEndsAt = 4;
 constexpr float kCountdownStartsAt = 5.2f;
 constexpr float kShowEndsAt = 7;
-
-constexpr float kCountDelay = 0.7f;
-constexpr float kCountSeconds = 1.5f;
 
 constexpr float kHeartMoveSeconds = 0.5f;
 constexpr float kHeartFullScale = 4;
@@ -61,7 +59,7 @@ void UIDiscountShop::Init()
 void UIDiscountShop::ShowInfo()
 {
     const DiscountShopTemplate& bundle = Bundle();
-    ProductID = ToLower(App().appTag()) == "en_ios" ? bundle.EN_iOS_ProductId : bundle.EN_GP_ProductId;
+    ProductID = ProductIdOf(bundle);
 
     std::string price;
     std::string originPrice;
@@ -144,7 +142,7 @@ void UIDiscountShop::FlyRes()
 Sequence UIDiscountShop::WaitFly(Handle<GameObject> objFly)
 {
     co_await Seconds(kCrystalsLeaveAt);
-    StartSequence(UpdateRes(kCountDelay, kCountSeconds));
+    StartSequence(UpdateRes(kCountUpDelay, kCountUpSeconds));
     StartSequence(FlyIcons({.icon = kCrystalIcon, .from = objFly, .to = Home().ccDrillIcon(), .layer = Object()}));
 }
 
@@ -157,9 +155,8 @@ void UIDiscountShop::FlyHeart(GameObject& objFly)
 {
     GameObject& heart = KavoUtils::Instantiate(kUnlimitedHeartIcon, Object(), PositionIn(Object(), objFly));
     tween::MoveLocal(heart, Vec3(0), kHeartMoveSeconds).SetEase(Ease::Linear);
-    tween::Scale(heart, kHeartFullScale, kHeartMoveSeconds).SetEase(Ease::Linear).OnComplete({&heart, [this, &heart] {
-                                                                                                  PulseHeart(heart);
-                                                                                              }});
+    const Action pulse(&heart, [this, &heart] { PulseHeart(heart); });
+    tween::Scale(heart, kHeartFullScale, kHeartMoveSeconds).SetEase(Ease::Linear).OnComplete(pulse);
 }
 
 void UIDiscountShop::PulseHeart(GameObject& heart)

@@ -16,8 +16,6 @@ namespace larkspur
 namespace
 {
 
-constexpr float kCountDelay = 0.7f;
-constexpr float kCountSeconds = 1.5f;
 constexpr float kPayOutSeconds = 2.5f;
 
 SceneBase& Scene()
@@ -105,7 +103,7 @@ void UIGetRes::FlyRes()
 
 Sequence UIGetRes::WaitFly(Handle<GameObject> objFly)
 {
-    StartSequence(UpdateRes(kCountDelay, kCountSeconds));
+    StartSequence(UpdateRes(kCountUpDelay, kCountUpSeconds));
     // Beside the panel, which is gone before the last of them lands.
     return FlyIcons({.icon = kCrystalIcon, .from = objFly, .to = Scene().ccDrillIcon(), .layer = Object().Parent()});
 }

@@ -6,6 +6,7 @@
 #include "data/tables/ToolShopTemplate.h"
 #include "home/StoreScene.h"
 #include "shop/Bundle.h"
+#include "shop/ProductId.h"
 
 #include <algorithm>
 
@@ -21,10 +22,8 @@ template <class Row>
 bool IsAmong(const Row& product, const ProductIds& ids)
 {
     const std::string tag = ToLower(App().appTag());
-    if (tag != "en_gp" && tag != "en_ios")
-        return false;
-    const std::string& id = tag == "en_gp" ? product.EN_GP_ProductId : product.EN_iOS_ProductId;
-    return !id.empty() && std::ranges::find(ids, id) != ids.end();
+    const std::string& id = ProductIdOf(product);
+    return (tag == "en_gp" || tag == "en_ios") && !id.empty() && std::ranges::find(ids, id) != ids.end();
 }
 
 void RestoreBundle()

@@ -110,14 +110,27 @@ TEST_F(LivesTest, AtHomeThePanelStaysAndFollowsTheLivesUpToPlay)
     EXPECT_EQ(TextOf("LifeValue"), "1");
     EXPECT_THAT(TextOf("TextTimeA"), testing::StartsWith("19:"));
 
-    TapAndWait("ButtonBuy", 3.2);
+    TapAndWait("ButtonBuy", 2.2);
     EXPECT_EQ(TextOf("LifeValue"), "5");
+    EXPECT_FALSE(IsShown("ImageTimeA"));
+    Wait(1);
     EXPECT_FALSE(IsShown("ButtonBuy"));
     TapAndWait("UILife/ButtonPlay");
     Tap("UIGame/ButtonPlay");
     EXPECT_THAT(TakeEvents("qx_start_lev"), ElementsAre(HasSubstr("gtin_type=home")));
     EXPECT_TRUE(TakeEvents("qx_end_lev").empty());
     EXPECT_TRUE(WaitForScene("GameScene"));
+}
+
+TEST_F(LivesTest, AtHomePlayWithoutALifeOpensThePanelWhichTheHeartDoesNotOpenAgain)
+{
+    GoHomeWithoutLives();
+    TapAndWait("GameButtonPoint/GameButton");
+    TapAndWait("UIGame/ButtonPlay", 1);
+    TapAndWait("PlayerResHeart");
+    TapAndWait("UILife/ButtonClose");
+    EXPECT_THAT(TakeEvents("qx_life_open"), ElementsAre("getin_type=1 behavior=close"));
+    EXPECT_FALSE(IsShown("UILife") || IsShown("UIGame") || Hub().InOpenUI || LoadingScene::Loading());
 }
 
 TEST_F(LivesTest, ReopeningDuringARefillsShowDoesNotSellASecond)

@@ -71,7 +71,7 @@ TEST_F(LossTest, TheRetryPanelShowsTheGoalsGivesToolsAndClosesForHome)
     Wait(kMoment);
     std::vector<std::string> goals;
     for (const TaskIcon* icon : Get("UIGame").FindAllInTree<TaskIcon>(Search::ActiveOnly))
-        goals.push_back(icon->Object().FindChild("Face")->Get<Image>().Sprite()->Name() + " " +
+        goals.push_back(icon->Object().FindDescendant("Face")->Get<Image>().Sprite()->Name() + " " +
                         icon->Object().FindInTree<Text>()->GetText());
     EXPECT_THAT(goals, ElementsAre("tile_season01_3 6", "tile_question 3", "S01 9"));
 

@@ -13,6 +13,8 @@ void CountTo(Text& counter, int number, float seconds);
 
 // The count-up that goes with a flight of rewards: it waits for the first icons to land, and then counts to the
 // balances of that moment. Either counter may be left empty.
-Sequence CountUpBalances(Handle<Text> gold, Handle<Text> crystals, float delay = 0.7f, float changeTime = 1.5f);
+Sequence CountUpBalances(Handle<Text> gold, Handle<Text> crystals, float delay, float changeTime);
+inline constexpr float kCountUpDelay = 0.7f;
+inline constexpr float kCountUpSeconds = 1.5f;
 
 } // namespace larkspur
