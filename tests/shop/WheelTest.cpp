@@ -28,7 +28,7 @@ protected:
     const RollItem& SectorUnderPointer() const
     {
         const auto distance = [this](const RollItem* sector) {
-            return glm::distance(sector->Object().FindChild("Icon")->Position(), Get("Pointer").Position());
+            return glm::distance(sector->Object().FindDescendant("Icon")->Position(), Get("Pointer").Position());
         };
         return *std::ranges::min(Sectors(), std::less{}, distance);
     }
