@@ -11,8 +11,7 @@ namespace larkspur
 
 TEST_F(Content, TheCodeNamesWhatExists)
 {
-    const std::regex literal(R"re("(@[0-9]+|[0-9]{4}|(UI/Prefabs|Effect)/\w+)")re");
-    const std::regex aboutSound("Sound|Music|PlayEffect|PlayBackground");
+    const std::regex literal(R"re("(@[0-9]+|[0-9]{4}|button_[0-9]+|(UI/Prefabs|Effect)/\w+)")re");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(LARKSPUR_SOURCE_DIR))
     {
         if (!entry.is_regular_file())
@@ -29,7 +28,7 @@ TEST_F(Content, TheCodeNamesWhatExists)
                     RequireText(name);
                 else if (engine::Contains(name, "/"))
                     Require(engine::TemplateExists(name) || SpriteExists(name), "needs the template or sprite " + name);
-                else if (std::regex_search(line, aboutSound))
+                else
                     Require(SoundTemplate::Tem(name), "needs the sound " + name);
             }
         }
