@@ -222,6 +222,7 @@ private:
     Cached<GameObject> ccUIMain{this, "UIMain"};
     Cached<GameObject> ccParent{this, "Parent"};
     Cached<GameObject> ccPause{this, "Pause"};
+    Cached<Animator> ccSlotBar_Animator{this, "SlotBar"};
     Cached<GameObject> ccAddButton{this, "AddButton"};
     Cached<GameObject> ccFullScreenEvent{this, "FullScreenEvent"};
     Cached<GameObject> ccTopPoint{this, "TopPoint"};

@@ -67,6 +67,7 @@ Sequence GameScene::WaitShowWinLose(bool isWin)
     if (!isWin)
     {
         PlayerData::Instance().AddLevelFailTimes();
+        ccSlotBar_Animator().SetTrigger("jam");
         co_await Seconds(kPauseSeconds);
         UIRevive::Create().UIAppear();
         co_return;

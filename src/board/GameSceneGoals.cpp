@@ -18,6 +18,7 @@ namespace
 constexpr float kGoalIconWidth = 100;
 constexpr Vec2 kSmallestGoalRow{300, 120};
 constexpr std::string_view kChargeSound = "2004";
+constexpr std::string_view kCreditTrigger = "credit";
 constexpr float kChargeDelay = 0.17f; // until the meteor is about to land
 constexpr float kChargeSeconds = 0.5f;
 
@@ -70,6 +71,7 @@ void GameScene::CreditTriple(int kind, int firstPosition)
     if (CountsTriples())
     {
         ++EliminateCount;
+        ccTaskTarget_Text().Object().Get<Animator>().SetTrigger(kCreditTrigger);
         TileEffectFly(lastPosition);
         return;
     }
@@ -79,6 +81,7 @@ void GameScene::CreditTriple(int kind, int firstPosition)
     {
         TaskIconModel& icon = *goal->second;
         icon.CurrentCount += rules::kTriple;
+        icon.Object().Get<Animator>().SetTrigger(kCreditTrigger);
         TileEffectFlyType(icon, lastPosition, Level().IsSpecialLevel, icon.CheckFinishTarget());
     }
     EliminateEffect(firstPosition);

@@ -1,7 +1,7 @@
 #include "board/BoardTest.h"
 
 #include "data/PlayerData.h"
-#include "data/tables/LevelTemplate.h"
+#include "data/tables/SoundTemplate.h"
 #include "engine/graphics/Canvas.h"
 
 #include <glm/geometric.hpp>
@@ -55,14 +55,9 @@ void BoardTest::Load(const TrialLevel& level, std::uint64_t seed)
     LaunchIntoBoard(seed, [&level] { level.Install(); });
 }
 
-void BoardTest::LoadSpecialLevel()
+void BoardTest::LoadLevel(int id)
 {
-    LaunchIntoBoard(1, [] {
-        const RowList<LevelTemplate> levels = LevelTemplate::Lis();
-        const auto special = std::ranges::find_if(levels, &LevelTemplate::IsSpecialLevel);
-        ASSERT_NE(special, levels.end());
-        PlayerData::Instance().SetLevel(std::stoi((*special)->key));
-    });
+    LaunchIntoBoard(1, [id] { PlayerData::Instance().SetLevel(id); });
 }
 
 void BoardTest::Play(const TrialLevel& level, std::uint64_t seed)

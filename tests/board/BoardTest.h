@@ -16,8 +16,8 @@ protected:
 
     // Launches into that level, shown as the second so that no guide opens, and stops as its banner comes.
     void Load(const TrialLevel& level = {}, std::uint64_t seed = 1);
-    // The same for the game's own first special level.
-    void LoadSpecialLevel();
+    // The same for one of the game's own levels.
+    void LoadLevel(int id);
     // Loads the level and waits until play has begun.
     void Play(const TrialLevel& level = {}, std::uint64_t seed = 1);
     void WaitForPlay();

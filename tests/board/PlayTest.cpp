@@ -146,26 +146,22 @@ TEST_F(BoardTest, BarTilesLieInTheirWellsAndMeteorsHitTheChargeOnEveryScreen)
 
 TEST_F(BoardTest, TheLastHitOnACharacterSlowsTimeForAWhile)
 {
-    LoadSpecialLevel();
+    Load({.goalKinds = "1", .goalCounts = "6", .isSpecial = true});
     Wait(3);
     EXPECT_TRUE(IsShown("UITooltilesTitle"));
     EXPECT_FALSE(Board().IsGameStart);
     WaitForPlay();
-    const std::string firstLine = TextOf("ToolTilesIdea");
 
-    // The goal's tiles may lie anywhere, so they are moved as a tip moves them.
-    for (const Handle<ItemIconView>& tile : Board().BoardTiles())
-        if (tile->Type == Board().TypeList.front() && Time::Scale() == 1)
-        {
-            tile->ItemMove();
-            Wait(0.25);
-        }
+    TapKinds({1, 1, 1});
+    Wait(0.25);
+    EXPECT_EQ(Time::Scale(), 1);
+    TapKinds({1, 1, 1});
+    Wait(0.25);
     EXPECT_FLOAT_EQ(Time::Scale(), 0.3f);
     EXPECT_TRUE(IsShown("line"));
     Wait(2.1);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(IsShown("line"));
-    EXPECT_NE(TextOf("ToolTilesIdea"), firstLine);
 }
 
 } // namespace

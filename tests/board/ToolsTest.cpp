@@ -151,8 +151,7 @@ TEST_F(ToolsTest, TheBalloonGivesOneOfTheScarcestToolEvenAsItLeaves)
 
 TEST_F(ToolsTest, TheBoomBlocksTheBoardWhileItPlaysAFreeTip)
 {
-    LoadSpecialLevel();
-    WaitForPlay();
+    Play({.goalKinds = "1", .goalCounts = "6", .isSpecial = true, .boomOfferSeconds = 30});
     Sdk().ads = ScriptedSdk::AdOutcome::Skip;
     Tap("ButtonBoom");
     Wait(2);
@@ -167,7 +166,7 @@ TEST_F(ToolsTest, TheBoomBlocksTheBoardWhileItPlaysAFreeTip)
     EXPECT_TRUE(IsTappable("Tips"));
     EXPECT_EQ(Board().GetTotalRemain(), tiles - 3);
     EXPECT_EQ(kTipsTool.Stock(), 3);
-    EXPECT_FALSE(WaitUntil([&] { return IsShown("UIGetBoom"); }, 120));
+    EXPECT_FALSE(WaitUntil([&] { return IsShown("UIGetBoom"); }, 40));
 }
 
 } // namespace
