@@ -26,13 +26,18 @@ void RegisterGameComponents()
     RegisterDevtoolsComponents();
 }
 
+bool IsToolScene(std::string_view scene)
+{
+    return scene == kEditorScene || scene == kViewerScene;
+}
+
 void LaunchGame(const std::string& scene)
 {
     RegisterGameComponents();
     LaunchPlan& plan = LaunchPlan::Current();
-    if (scene == kViewerScene)
+    if (IsToolScene(scene))
     {
-        // The viewer dresses the real figure and rooms, but none of that may reach the player's save.
+        // A tool runs the real services, figure and rooms, but none of that may reach the player's save.
         Store::StopSaving();
         plan.isTool = true;
         App();

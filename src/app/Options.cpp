@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "BuildSettings.h"
+#include "app/Game.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
 
@@ -11,6 +12,7 @@ namespace
 
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 4096;
+constexpr std::string_view kToolScreenSize = "1920x1080";
 
 int ParseSide(std::string_view text)
 {
@@ -40,6 +42,10 @@ void AddCommonOptions(CLI::App& app, engine::EngineConfig& config, std::string& 
     app.add_option("--language", config.language, "Such as English or ChineseSimplified")->type_name("NAME");
     app.add_option("--scene", scene, "The scene that the launch leads to")->type_name("NAME");
     app.set_version_flag("--version", fmt::format("Larkspur House {}", build::kAppVersion));
+    app.callback([&] {
+        if (IsToolScene(scene) && app.count("--size") == 0)
+            ReadSize(std::string(kToolScreenSize), config);
+    });
 }
 
 void RequireScene(const std::string& scene)

@@ -50,9 +50,9 @@ void PlayerData::SetFinishTask(const std::string& storyId, const std::string& ta
     if (task->TaskCost > 0)
         CostGold(task->TaskCost, "task");
     if (taskId == kFirstTask)
-        SetGuidePoint(EnumGuidePoint::Guide_MainTask);
+        hub.SaveGuide(EnumGuidePoint::Guide_MainTask);
     if (taskId == kSecondTask)
-        SetGuidePoint(EnumGuidePoint::Guide_SecondTask);
+        hub.SaveGuide(EnumGuidePoint::Guide_SecondTask);
     hub.ClearOpenTask();
     hub.TrackEnentTaskEnd("success", taskId, chooseId);
     engine::LogInfo("保存Task：{}", taskId);

@@ -10,12 +10,6 @@ namespace
 constexpr float kCellPitch = 108;
 constexpr float kLayerShift = 13;
 
-bool Lists(const LayerInfo& layer, int x, int y)
-{
-    return std::ranges::any_of(layer.IconDataList,
-                               [=](const ItemIconData& place) { return place.X == x && place.Y == y; });
-}
-
 engine::Vec2 CentreOf(int x, int y, const LayerInfo& layer, int layersBelow, int gridSide)
 {
     const engine::Vec2 cells = engine::Vec2(x, y) - (gridSide + 1) / 2.0f;
@@ -25,6 +19,12 @@ engine::Vec2 CentreOf(int x, int y, const LayerInfo& layer, int layersBelow, int
 }
 
 } // namespace
+
+bool Lists(const LayerInfo& layer, int x, int y)
+{
+    return std::ranges::any_of(layer.IconDataList,
+                               [=](const ItemIconData& place) { return place.X == x && place.Y == y; });
+}
 
 std::vector<const LayerInfo*> NumberedLayers(const VedezeVevaData& layout)
 {

@@ -23,6 +23,9 @@ struct TilePlace
     engine::Vec2 centre{0}; // canvas units from the middle of the grid, before the grid is scaled to fit
 };
 
+// Whether the layer has a tile at that place.
+bool Lists(const LayerInfo& layer, int x, int y);
+
 // The layers of the layout that take a number, bottom first.
 std::vector<const LayerInfo*> NumberedLayers(const VedezeVevaData& layout);
 

@@ -18,7 +18,7 @@ constexpr float kMostRowsShown = 8.5f; // half a row shows that there are more
 constexpr float kLowestRow = 44;
 constexpr float kNarrowestList = 240;
 constexpr float kRowFontShare = 0.55f;
-constexpr Color kRowColors[] = {{1, 0.98f, 0.94f}, {0.96f, 0.93f, 0.88f}};
+constexpr Color kRowColors[] = {{0.92f, 0.9f, 1}, {0.87f, 0.84f, 0.98f}};
 constexpr Color kChosenRowColor{0.75f, 0.9f, 0.86f};
 constexpr Color kRowTextColor{0.25f, 0.2f, 0.3f};
 
