@@ -110,8 +110,8 @@ void EditorController::RestoreData()
 {
     const VedezeVevaData& layout = _VedezeVevaData;
     if (TotalLayer > 0 || layout.LayerInfoList.size() > TransLayerList.size())
-        throw std::logic_error(
-            fmt::format("Cannot restore {} layers into an editor that has {}", layout.LayerInfoList.size(), TotalLayer));
+        throw std::logic_error(fmt::format("Cannot restore {} layers into an editor that has {}",
+                                           layout.LayerInfoList.size(), TotalLayer));
 
     Rect_BgScale->SetSize(Vec2(layout.ScaleRect));
     Hub().SCALE_TILE = layout.Size;

@@ -125,9 +125,14 @@ TEST_F(EditorTest, TheSaveWritesTheWholeRecord)
     ClickHolding(Key::Digit2, "Button_Left");
     SavedJson();
 
-    const VedezeVevaData expected{2, 1, 756, 3, 108 + 54 + 13, 108,
-                                  {{0, 0, 0, 0, {{0, 1, 2}, {1, 2, 2}, {2, 1, 1}, {3, 2, 1}}},
-                                   {-1, 0, 1, 0, {{4, 1, 1}, {5, 2, 1}}}}};
+    const VedezeVevaData expected{
+        2,
+        1,
+        756,
+        3,
+        108 + 54 + 13,
+        108,
+        {{0, 0, 0, 0, {{0, 1, 2}, {1, 2, 2}, {2, 1, 1}, {3, 2, 1}}}, {-1, 0, 1, 0, {{4, 1, 1}, {5, 2, 1}}}}};
     EXPECT_EQ(SavedJson(), expected.ToJson());
     EXPECT_THAT(Log().messages, Contains("保存XTrueYFalse"));
     EXPECT_THAT(Log().messages, Contains("175****108"));
