@@ -110,6 +110,23 @@ TEST_F(TaskTest, OnlyATaskUnderWayIsReportedAsIncompleteOnQuitting)
     EXPECT_EQ(reportedOnQuitting(), "");
 }
 
+TEST_F(TaskTest, AShowGoesFromTheFirstLookToThePlayersOwn)
+{
+    for (const auto& [task, first, own] : {std::tuple{"0101019", "c1_dress_0", "c1_dress_2"},
+                                           std::tuple{"0101020", "bedroom_bed_bare", "bedroom_bed_brass"}})
+    {
+        SCOPED_TRACE(task);
+        ArriveBefore(task);
+        Player().SaveAppointNpc("Player01001", {"c1_dress_2"});
+        Player().SaveAppointRoom("Room01001", {"r1_bed_2"});
+        RestartHome();
+        StartTask(task);
+        EXPECT_TRUE(Shows(first) && !Shows(own));
+        EXPECT_TRUE(WaitUntil([&] { return Shows(own) && !Shows(first); }));
+        EXPECT_TRUE(IsShown("Finish_txt") || IsShown("RoomFinish_txt"));
+    }
+}
+
 TEST_F(TaskTest, ARoomShowWithoutAStoryEndsLikeAnyTask)
 {
     ArriveBefore("0101014");
