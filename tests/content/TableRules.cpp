@@ -49,6 +49,14 @@ TEST_F(Content, ChannelsLeadToUsableParameters)
     });
 }
 
+TEST_F(Content, TheFirstChannelIsTheDesktops)
+{
+    const DifferenceTemplate& desktop = *DifferenceTemplate::Dic().begin()->second;
+    EXPECT_TRUE(desktop.CanIap && desktop.ShowRate);
+    EXPECT_FALSE(desktop.ShowPrivacyAgree || desktop.HasRestore || desktop.ShowQuitButton);
+    EXPECT_FALSE(desktop.ShowNormalMoreGame || desktop.ShowNervaMoreGame);
+}
+
 TEST_F(Content, EveryChannelSwitchIsOnSomewhereAndOffElsewhere)
 {
     using Channel = DifferenceTemplate;

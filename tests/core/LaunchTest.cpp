@@ -1,5 +1,6 @@
 #include "core/CoreTest.h"
 
+#include "core/launch/GameApplication.h"
 #include "core/scenes/LoadingScene.h"
 #include "data/tables/DifferenceTemplate.h"
 #include "engine/graphics/Image.h"
@@ -75,6 +76,27 @@ TEST_F(LaunchTest, RefusingQuitsAndKeepsOnlyTheGroup)
     EXPECT_FALSE(Store::HasKey("MessageAgree_agreed"));
     EXPECT_TRUE(Store::HasKey(ABTestManager::SavedKey()));
     EXPECT_THAT(Events(), testing::IsEmpty());
+}
+
+TEST_F(LaunchTest, TheTrackingPromptLeadsOnToTheFirstSceneButIsNeverNeededHere)
+{
+    LaunchAs("");
+    Step(2);
+    EXPECT_FALSE(IsShown("Obj_Att"));
+    GameApplication::Instance().ExplainTracking();
+    Wait(0.5);
+    EXPECT_EQ(TextOf("Text_AttInfo"), "Free");
+    EXPECT_EQ(TextOf("Text_AttInfo2"), StoredText("@2015"));
+    EXPECT_FALSE(LoadingScene::Loading());
+    Tap("Button_ShowATT");
+    EXPECT_FALSE(IsShown("Obj_Att"));
+    EXPECT_TRUE(LoadingScene::Loading());
+
+    Restart();
+    Step(2);
+    GameApplication::Instance().ShowATT();
+    EXPECT_FALSE(IsShown("Obj_Att"));
+    EXPECT_TRUE(LoadingScene::Loading());
 }
 
 TEST_F(LaunchTest, AChangeDropsOtherRequestsAndKeepsDelayedActions)

@@ -12,7 +12,7 @@ using HomePromotionTest = HomeTest;
 TEST_F(HomePromotionTest, TheHomeScenePlaysThePromotionsVideo)
 {
     PromotionService service;
-    ArriveBefore("0101003");
+    ArriveBefore("0101003", {.appTag = "en_gp"});
     WaitOnline(*this);
     ASSERT_TRUE(WaitUntil([&] { return IsTappable("MoreGame"); }));
     Wait(1);

@@ -4,7 +4,6 @@
 #include "engine/scene/Fields.h"
 
 #include <algorithm>
-
 #include <cmath>
 
 namespace larkspur

@@ -34,6 +34,7 @@ constexpr float kLogoSeconds = 2; // from the start of the fade-in to that of th
 constexpr float kHealthHoldSeconds = 0.5f;
 constexpr float kPromptDelaySeconds = 4;
 constexpr float kPromptSeconds = 3;
+constexpr float kPromptPictureSeconds = 0.3f;
 
 std::string ReminderText(std::string_view key)
 {
@@ -71,6 +72,7 @@ void GameApplication::Describe(Fields& fields)
     fields("Text_HealthTips", Text_HealthTips);
     fields("Obj_Att", Obj_Att);
     fields("Button_ShowATT", Button_ShowATT);
+    fields("Image_Att", Image_Att);
     fields("Text_AttInfo", Text_AttInfo);
     fields("Text_AttInfo1", Text_AttInfo1);
     fields("Text_AttInfo2", Text_AttInfo2);
@@ -184,18 +186,18 @@ Sequence GameApplication::WaitLoadSense()
 void GameApplication::ShowATT()
 {
     if (!NeedRequestAppTrackingTransparencyAuthorization(GetRemoteBool("attAppStoreReview", false)))
-    {
         LoadSense();
-        return;
-    }
-    if (!GetRemoteBool("attInduce", false) || !Obj_Att)
-    {
+    else if (GetRemoteBool("attInduce", false) && Obj_Att)
+        ExplainTracking();
+    else
         OnClickShowATT();
-        return;
-    }
+}
 
-    // A few words of our own come before the system's question.
+void GameApplication::ExplainTracking()
+{
     Obj_Att->SetActive(true);
+    if (Image_Att)
+        tween::Fade(*Image_Att, 1, kPromptPictureSeconds);
     const std::pair<Handle<Text>, std::string_view> texts[] = {
         {Text_AttInfo, "@2013"}, {Text_AttInfo1, "@2014"}, {Text_AttInfo2, "@2015"}};
     for (const auto& [text, key] : texts)

@@ -28,6 +28,8 @@ public:
     // The way to the first scene on a platform that has to ask for the tracking permission. Neither of ours does.
     Sequence WaitLoadSense();
     void ShowATT();
+    // A few words of our own before the system's question, which follows at the button or else after three seconds.
+    void ExplainTracking();
     void OnClickShowATT();
     Sequence WaitPlayClick();
 
@@ -52,6 +54,7 @@ private:
     Handle<Text> Text_HealthTips;
     Handle<GameObject> Obj_Att;
     Handle<Button> Button_ShowATT;
+    Handle<Image> Image_Att;
     Handle<Text> Text_AttInfo;
     Handle<Text> Text_AttInfo1;
     Handle<Text> Text_AttInfo2;

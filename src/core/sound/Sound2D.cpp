@@ -6,7 +6,6 @@
 #include "engine/tween/Tween.h"
 
 #include <algorithm>
-
 #include <map>
 
 namespace larkspur

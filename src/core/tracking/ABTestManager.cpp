@@ -6,7 +6,6 @@
 #include "platform/Settings.h"
 
 #include <map>
-
 #include <numeric>
 
 namespace larkspur

@@ -2,7 +2,7 @@
 
 #include "core/Application.h"
 #include "core/sound/SampleSound2D.h"
-#include "engine/graphics/GraphicTweens.h"
+#include "core/widgets/PressEffect.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
 
@@ -13,11 +13,7 @@ namespace
 {
 
 constexpr std::string_view kClickSound = "1003";
-constexpr float kPressSeconds = 0.1f;
-constexpr float kPressedAlpha = 0.3f;
-constexpr float kPressedScale = 1.05f;
 constexpr Vec3 kLift{2, 9, 0};
-constexpr double kTrackSeconds = 1;
 
 } // namespace
 
@@ -66,18 +62,16 @@ void CustomButton::ShowTouch(bool touched)
     case TouchAction::none: break;
     case TouchAction::Fade:
         mFade.Kill();
-        mFade = tween::Fade(Object().GetOrAdd<CanvasGroup>(), touched ? kPressedAlpha : 1, kPressSeconds);
-        mFade.SetEase(Ease::Linear).SetUnscaled();
+        mFade = press::Fade(Object().GetOrAdd<CanvasGroup>(), touched);
         break;
     case TouchAction::Scale:
         KillPressTweens();
-        mMotion = tween::Scale(Object(), ShowScale * (touched ? kPressedScale : 1), kPressSeconds);
-        mMotion.SetEase(Ease::Linear).SetUnscaled();
+        mMotion = press::Scale(Object(), ShowScale, touched);
         break;
     case TouchAction::UpMove:
         KillPressTweens();
         RememberRest();
-        mMotion = tween::MoveLocal(Object(), *mSavedLocalPosition + (touched ? kLift : Vec3(0)), kPressSeconds);
+        mMotion = tween::MoveLocal(Object(), *mSavedLocalPosition + (touched ? kLift : Vec3(0)), press::kSeconds);
         mMotion.SetEase(touched ? Ease::OutSine : Ease::InSine).SetUnscaled();
         break;
     }
@@ -114,7 +108,7 @@ void CustomButton::OnPointerUp(const PointerEvent& event)
 
 void CustomButton::StartTrackState()
 {
-    mTrackEndTime = Time::Unscaled() + kTrackSeconds;
+    mTrackEndTime = Time::Unscaled() + press::kTrackSeconds;
 }
 
 bool CustomButton::IsTracking() const

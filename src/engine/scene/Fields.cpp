@@ -1,9 +1,9 @@
 #include "engine/scene/Fields.h"
 
+#include "engine/base/HtmlColor.h"
 #include "engine/base/Xml.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace engine
 {
@@ -29,16 +29,10 @@ Vector ParseVector(std::string_view text)
 
 Color ParseColor(std::string_view text)
 {
-    std::uint32_t bits = 0;
-    const char* end = text.data() + text.size();
-    const bool shaped = text.starts_with('#') && (text.size() == 7 || text.size() == 9);
-    if (!shaped || std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
+    const std::optional<Color> color = ParseHtmlColor(text);
+    if (!color || !text.starts_with('#'))
         ThrowBadValue(text, "colour");
-    if (text.size() == 7)
-        bits = bits << 8 | 0xFF;
-
-    const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 255; };
-    return {channel(24), channel(16), channel(8), channel(0)};
+    return *color;
 }
 
 } // namespace
