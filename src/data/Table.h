@@ -68,6 +68,7 @@ public:
     template <class... Keys>
     static const Row* Tem(const Keys&... keys)
     {
+        static_assert(sizeof...(Keys) > 0, "a row is looked up by at least one key");
         std::string joined = Prefix(keys...);
         joined.pop_back();
         return Dic().Find(joined);
