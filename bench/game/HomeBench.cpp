@@ -16,12 +16,13 @@ class FullHome : public Harness
 {
 public:
     // Stops on the board, with no picture read.
-    FullHome()
+    explicit FullHome(int taskPoints = 0)
     {
         Launch({.scene = "GameScene",
                 .saved = {{"StoryId", "Player0101,1"},
                           {"FinishTaskPlayer0101", "0101002,0101005"},
-                          {"Guide", "Guide_MainTask,Guide_PlayGame,Guide_SecondTask"}}});
+                          {"Guide", "Guide_MainTask,Guide_PlayGame,Guide_SecondTask"},
+                          {"TaskScore", taskPoints}}});
         WaitForScene("GameScene");
         SheetCache::Instance().Clear();
     }
@@ -64,6 +65,27 @@ void DrawHome(benchmark::State& state)
     state.counters["draw_calls"] = Screen::DrawCalls();
 }
 BENCHMARK(DrawHome)->Unit(benchmark::kMillisecond);
+
+// Budget: 40 draw calls. Two gifts are due: the first pays out in flights of coins and crystals while the second
+// already pops up over the board, its reward panel and the home.
+void DrawHomeAtItsBusiest(benchmark::State& state)
+{
+    constexpr int kTwoGiftsAndAHalf = 250;
+    FullHome game(kTwoGiftsAndAHalf);
+    game.Enter();
+    game.Wait(1);
+    game.Tap("TaskButton");
+    game.Wait(3);
+    game.Tap("UIGift/Button");
+    game.Wait(1.2);
+    game.Tap("UITaskReward/ButtonClose");
+    game.Wait(1.3);
+    Screen::Capture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Screen::Capture());
+    state.counters["draw_calls"] = Screen::DrawCalls();
+}
+BENCHMARK(DrawHomeAtItsBusiest)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace larkspur

@@ -1,5 +1,6 @@
 #include "data/tables/OrlaineTemplate.h"
 #include "data/tables/StoryTemplate.h"
+#include "engine/storage/Store.h"
 #include "home_content/StoryTest.h"
 #include "home_content/UITaskBoard.h"
 #include "home_content/UITaskReward.h"
@@ -222,6 +223,24 @@ TEST_F(TaskBoard, APlayerWhoIsQuickerThanTheTutorialIsNotLeftUnderItsVeil)
     Wait(1);
     EXPECT_FALSE(IsShown("GuideMaskPoint"));
     SeeTaskThrough();
+}
+
+TEST_F(TaskBoard, TheSecondStepLiftsTheRowThatIsLeftOnceTheFirstIsTickedOff)
+{
+    GoHome([] {
+        SkipTutorial();
+        FinishTasks(3);
+        Store::SetString("Guide", "Guide_MainTask,Guide_PlayGame");
+        Hub().CurrentShowTaskId = "0101003";
+        SetGold(50);
+    });
+    OpenBoard(kTickOff);
+    EXPECT_THAT(Rows(), ElementsAre("0101004"));
+    EXPECT_TRUE(ButtonOfRow(0).IsWithin(Home().ccGuideMaskPoint()));
+    EXPECT_TRUE(IsShown("Point2"));
+    Tap(ButtonOfRow(0));
+    EXPECT_FALSE(IsShown("GuideMaskPoint"));
+    EXPECT_EQ(Home().IsInTask, "0101004");
 }
 
 TEST_F(TaskBoard, NinetyNinePointsBringNoGiftAndTheRewardPanelThenPaysNothing)
