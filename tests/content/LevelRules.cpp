@@ -54,16 +54,6 @@ int TileTypeCount()
     return OrlaineTemplate::Lis().at(0)->TileTypeCount;
 }
 
-int LevelId(const LevelTemplate& level)
-{
-    return engine::ParseNumber<int>(level.key).value_or(0);
-}
-
-const LevelTemplate* NextOf(const LevelTemplate& level)
-{
-    return level.JumpLevel.empty() ? LevelTemplate::Tem(LevelId(level) + 1) : LevelTemplate::Tem(level.JumpLevel);
-}
-
 bool InThrees(int count)
 {
     return count > 0 && count % kTriple == 0;
@@ -209,7 +199,7 @@ TEST_F(Content, PlayGoesThroughEveryLevelAndNeverRunsOut)
     std::set<const LevelTemplate*> seen;
     const LevelTemplate* level = LevelTemplate::Tem(1);
     while (level && seen.insert(level).second)
-        level = NextOf(*level);
+        level = NextLevel(*level);
     ASSERT_TRUE(level) << "The levels run out";
     EXPECT_EQ(seen.size(), LevelTemplate::Dic().size()) << "Some levels are never reached from the first";
     const int loop = LevelId(*level);
