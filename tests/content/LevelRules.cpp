@@ -19,6 +19,7 @@ using rules::kTriple;
 
 constexpr int kTutorialLevels = 20; // no face-down tile up to here
 constexpr double kMostFaceDown = 0.15;
+constexpr int kSpecialEvery = 10;
 // How far a band's average win rate may stray from the curve, the lowest that any level may have, and what the first
 // levels must give even a player who taps at random.
 constexpr double kLeeway = 10;
@@ -209,10 +210,11 @@ TEST_F(Content, PlayGoesThroughEveryLevelAndNeverRunsOut)
         << "Play goes round one level";
 }
 
-TEST_F(Content, LevelsUseEveryTileSetGoalAndFaceDownTile)
+TEST_F(Content, LevelsUseEveryTileSetGoalFaceDownTileAndCharacter)
 {
     std::set<EnumTileType> sets;
     std::set<EnumTaskType> goals;
+    std::set<std::string> characters;
     bool drawsGoal = false;
     bool turnsTiles = false;
     for (const LevelTemplate* level : LevelTemplate::Lis())
@@ -221,10 +223,14 @@ TEST_F(Content, LevelsUseEveryTileSetGoalAndFaceDownTile)
         goals.insert(level->TaskType);
         drawsGoal |= std::ranges::count(engine::Split(level->TargetTileList, "_"), "0") > 0;
         turnsTiles |= !level->MaskIcon.empty();
+        EXPECT_EQ(level->IsSpecialLevel, LevelId(*level) % kSpecialEvery == 0) << "Level " << level->key;
+        if (level->IsSpecialLevel)
+            characters.insert(level->SpinePath);
     }
     EXPECT_EQ(sets.size(), static_cast<std::size_t>(EnumTileType::Quantity));
     EXPECT_EQ(goals, (std::set{EnumTaskType::EliminateCount, EnumTaskType::EliminateTypeAndCount}));
     EXPECT_TRUE(drawsGoal && turnsTiles);
+    EXPECT_GE(characters.size(), 3u);
 }
 
 // Deals are random and nothing checks that they can be cleared, so every level is played many times by the bot.
