@@ -68,6 +68,16 @@ void Content::RequireGlyphs(std::string_view text)
     Require(missing.empty(), "needs a font for " + engine::EncodeUtf8(missing));
 }
 
+int Content::LevelId(const LevelTemplate& level)
+{
+    return engine::ParseNumber<int>(level.key).value_or(0);
+}
+
+const LevelTemplate* Content::NextLevel(const LevelTemplate& level)
+{
+    return level.JumpLevel.empty() ? LevelTemplate::Tem(LevelId(level) + 1) : LevelTemplate::Tem(level.JumpLevel);
+}
+
 std::vector<float> Content::RequireNumbers(std::string_view column, std::string_view list, std::size_t least,
                                            std::size_t most, std::string_view separator)
 {

@@ -43,6 +43,10 @@ protected:
     bool RequireTemplate(const std::string& path);
     void RequireText(const std::string& key);
     void RequireGlyphs(std::string_view text);
+    // A level's id, and the level that follows it.
+    static int LevelId(const LevelTemplate& level);
+    static const LevelTemplate* NextLevel(const LevelTemplate& level);
+
     // Requires a list of `least` to `most` numbers and returns them; zeroes where it is none.
     std::vector<float> RequireNumbers(std::string_view column, std::string_view list, std::size_t least,
                                       std::size_t most, std::string_view separator = ",");

@@ -104,5 +104,25 @@ TEST_F(Content, EveryEffectStandsOutFromTheMusic)
     }
 }
 
+// Nice, perfect and unbelievable: each grade lasts longer than the one before, and is audibly louder.
+TEST_F(Content, PraiseRisesInThreeGrades)
+{
+    constexpr double kAudibleStep = 1; // decibels
+    double lastLength = 0;
+    double lastLevel = Decibels(0);
+    for (const char* key : {"2007", "2008", "2009"})
+    {
+        const SoundTemplate* praise = SoundTemplate::Tem(key);
+        ASSERT_TRUE(praise) << key;
+        const std::vector<float> clip = Decode(*praise);
+        const double length = static_cast<double>(clip.size()) / SamplesIn(1);
+        const double level = std::ranges::max(LevelsOf(clip, 0.05)) + Decibels(praise->volume);
+        EXPECT_GT(length, lastLength) << key;
+        EXPECT_GT(level, lastLevel + kAudibleStep) << key;
+        lastLength = length;
+        lastLevel = level;
+    }
+}
+
 } // namespace
 } // namespace larkspur

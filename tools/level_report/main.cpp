@@ -8,17 +8,12 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
-#include <array>
 #include <iostream>
 
 namespace
 {
 
 using namespace larkspur;
-
-// The difficulty rises in bands, within which every fifth level is a hard one.
-constexpr std::array kBandEnds{5, 15, 30, 60, 85, 100};
-constexpr int kHardEvery = 5;
 
 // Percentages of won deals, by level id.
 using WinRates = std::map<int, double>;
@@ -28,7 +23,7 @@ std::string Average(const WinRates& rates, int first, int last, bool hard)
     double sum = 0;
     int count = 0;
     for (const auto& [id, rate] : rates)
-        if (id >= first && id <= last && (id % kHardEvery == 0) == hard)
+        if (id >= first && id <= last && bot::IsHard(id) == hard)
         {
             sum += rate;
             ++count;
@@ -38,15 +33,12 @@ std::string Average(const WinRates& rates, int first, int last, bool hard)
 
 void PrintBands(const WinRates& rates)
 {
-    fmt::print("\n{:>7} {:>9} {:>12}\n", "levels", "careful%", "every fifth");
-    int first = 1;
-    for (const int last : kBandEnds)
-    {
-        if (rates.lower_bound(first) != rates.upper_bound(last))
-            fmt::print("{:>7} {:>9} {:>12}\n", fmt::format("{}-{}", first, last), Average(rates, first, last, false),
-                       Average(rates, first, last, true));
-        first = last + 1;
-    }
+    fmt::print("\n{:>7} {:>9} {:>6} {:>12} {:>6}\n", "levels", "careful%", "aim", "every fifth", "aim");
+    for (const bot::Band& band : bot::kCurve)
+        if (rates.lower_bound(band.first) != rates.upper_bound(band.last))
+            fmt::print("{:>7} {:>9} {:>6} {:>12} {:>6}\n", fmt::format("{}-{}", band.first, band.last),
+                       Average(rates, band.first, band.last, false), band.wins,
+                       Average(rates, band.first, band.last, true), band.hardWins);
 }
 
 void Report(int first, int last, const bot::Trial& trial)
