@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <future>
 
 namespace larkspur
@@ -153,6 +154,26 @@ TEST_F(PromotionTest, SendsTheServiceHeadersInTheirOrder)
                             "Accept: */*", "Content-Type: application/json", "bundleId: com.example.larkspur",
                             "version: u4.0.0", fmt::format("apiKey: {}", PromotionService::kKey),
                             "Content-Length: 35"));
+}
+
+bool AreTheCodecsLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    return Contains(std::string(std::istreambuf_iterator<char>(maps), {}), "libavcodec");
+}
+
+// In a process of its own, since a library once loaded stays.
+TEST_F(PromotionTest, TheVideoLibrariesWaitForTheFirstVideo)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            LogIn();
+            const bool early = AreTheCodecsLoaded();
+            Show();
+            std::_Exit(!early && AreTheCodecsLoaded() ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST_F(PromotionTest, TheCacheMakesAPromotionReadyAtTheNextLaunchWithoutTheNetwork)
