@@ -124,6 +124,7 @@ protected:
 TEST_F(PromotionTest, FetchesShowsAndReportsAPromotion)
 {
     LogIn();
+    Manager().Setup("AnotherKey", R"({"model":"another"})", ""); // only the first set-up counts
     ASSERT_NE(Show(), nullptr);
     Step();
     EXPECT_EQ(ShownColour(), "red");
@@ -324,7 +325,7 @@ TEST_F(PromotionTest, ASplashIsGoneBeforeItsCloseCallbackRuns)
     promotion["adFormat"] = 1;
     mService.Offer(promotion);
     LogIn();
-    EXPECT_FALSE(IsReady());
+    EXPECT_FALSE(IsReady() || Manager().IsNativeReady());
 
     std::optional<bool> goneAtClose;
     ASSERT_NE(Manager().ShowSplash({kUnowned, [&] { goneAtClose = !MoreGameViewSplash::active(); }}), nullptr);
