@@ -288,7 +288,9 @@ TEST_F(PromotionTest, AFileThatIsNoVideoAndALinkThatIsNoStoresHarmNothing)
     Step();
     EXPECT_EQ(ShownColour(), "neither"); // not even the last picture of the video before
     Tap(view->Object());
+    WaitOnline(*this);
     EXPECT_TRUE(mOpened.empty());
+    EXPECT_EQ(mService.Count("/api/sdk/v4/click"), 1u);
 }
 
 TEST_F(PromotionTest, StartsUpDespiteAnUnreadableCacheAndDeviceText)
