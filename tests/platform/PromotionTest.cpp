@@ -8,7 +8,13 @@
 #include "platform/promotion/MoreGameView.h"
 #include "support/PromotionService.h"
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <future>
 
 namespace larkspur
 {
@@ -22,6 +28,52 @@ constexpr const char* kLaunch = "/api/sdk/v4/appLaunch";
 constexpr const char* kList = "/api/sdk/v4/adList";
 constexpr const char* kVideo = "/video.mp4";
 constexpr const char* kCacheKey = "moregame_buffer_u4.0.0";
+
+// Takes one request on loopback and keeps its head as it came over the wire, where the order of the headers shows.
+class RawListener
+{
+public:
+    RawListener()
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        if (bind(mSocket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(mSocket, 1) != 0 ||
+            getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("cannot listen on loopback");
+        mPort = ntohs(address.sin_port);
+        mThread = std::jthread([this] { mHead.set_value(TakeRequest()); });
+    }
+
+    ~RawListener()
+    {
+        shutdown(mSocket, SHUT_RDWR); // ends a wait for a request that never came
+        close(mSocket);
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}", mPort); }
+    int Port() const { return mPort; }
+    std::string Head() { return mHead.get_future().get(); }
+
+private:
+    std::string TakeRequest() const
+    {
+        const int connection = accept(mSocket, nullptr, nullptr);
+        std::string request;
+        char buffer[4096];
+        for (ssize_t size; !Contains(request, "\r\n\r\n") && (size = read(connection, buffer, sizeof buffer)) > 0;)
+            request.append(buffer, static_cast<std::size_t>(size));
+        constexpr std::string_view kRefusal = "HTTP/1.1 200 OK\r\nContent-Length: 24\r\nConnection: close\r\n\r\n"
+                                              R"({"code": 3, "msg": "no"})";
+        [[maybe_unused]] const ssize_t written = write(connection, kRefusal.data(), kRefusal.size());
+        close(connection);
+        return request.substr(0, request.find("\r\n\r\n"));
+    }
+
+    int mSocket = socket(AF_INET, SOCK_STREAM, 0);
+    int mPort = 0;
+    std::promise<std::string> mHead;
+    std::jthread mThread;
+};
 
 class PromotionTest : public PlatformTest
 {
@@ -42,6 +94,12 @@ protected:
         GameObject& canvas = GameObject::Create("Canvas");
         canvas.AddComponent<Canvas>();
         return Manager().ShowNative(&canvas);
+    }
+
+    std::string ShownColour() const
+    {
+        const Vec2 middle = ScreenRect(Get("VideoPlayer")).Center();
+        return SampleColorOf(Screen::Capture().At(static_cast<int>(middle.x), static_cast<int>(middle.y)));
     }
 
     void ExpectRequests(const std::string& path, std::size_t count, const std::string& bodyStart)
@@ -66,10 +124,11 @@ protected:
 TEST_F(PromotionTest, FetchesShowsAndReportsAPromotion)
 {
     LogIn();
+    Manager().Setup("AnotherKey", R"({"model":"another"})", ""); // only the first set-up counts
     ASSERT_NE(Show(), nullptr);
     Step();
+    EXPECT_EQ(ShownColour(), "red");
     const Vec2 middle = ScreenRect(Get("VideoPlayer")).Center();
-    EXPECT_EQ(SampleColorOf(Screen::Capture().At(static_cast<int>(middle.x), static_cast<int>(middle.y))), "red");
     EXPECT_EQ(TextOf("Title"), "Harbour Hop");
     EXPECT_EQ(TextOf("Description"), "Leap from boat to boat");
     EXPECT_EQ(Store::GetString(kCacheKey, "unset"), "");
@@ -84,6 +143,38 @@ TEST_F(PromotionTest, FetchesShowsAndReportsAPromotion)
     ExpectRequests("/api/sdk/v4/click", 2, R"({"siteId":9007199254740993,"adId":77,)");
     EXPECT_FALSE(mService.Requests(kVideo).at(0).has_header("apiKey"));
     EXPECT_EQ(CountMessages(PromotionService::kKey), 0u);
+}
+
+TEST_F(PromotionTest, SendsTheServiceHeadersInTheirOrder)
+{
+    RawListener listener;
+    setenv("LARKSPUR_PROMO_URL", listener.Url().c_str(), 1);
+    LogIn();
+    EXPECT_THAT(Split(listener.Head(), "\r\n"),
+                ElementsAre("POST /api/sdk/v4/appLaunch HTTP/1.1", fmt::format("Host: 127.0.0.1:{}", listener.Port()),
+                            "Accept: */*", "Content-Type: application/json", "bundleId: com.example.larkspur",
+                            "version: u4.0.0", fmt::format("apiKey: {}", PromotionService::kKey),
+                            "Content-Length: 35"));
+}
+
+bool AreTheCodecsLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    return Contains(std::string(std::istreambuf_iterator<char>(maps), {}), "libavcodec");
+}
+
+// In a process of its own, since a library once loaded stays.
+TEST_F(PromotionTest, TheVideoLibrariesWaitForTheFirstVideo)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            LogIn();
+            const bool early = AreTheCodecsLoaded();
+            Show();
+            std::_Exit(!early && AreTheCodecsLoaded() ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST_F(PromotionTest, TheCacheMakesAPromotionReadyAtTheNextLaunchWithoutTheNetwork)
@@ -180,15 +271,26 @@ TEST_F(PromotionTest, AnUnreadablePromotionIsNeverDownloaded)
 
 TEST_F(PromotionTest, AFileThatIsNoVideoAndALinkThatIsNoStoresHarmNothing)
 {
+    LogIn();
+    ASSERT_NE(Show(), nullptr);
+    Step();
+    EXPECT_EQ(ShownColour(), "red");
+    Manager().HideNative();
+
     Json promotion = mService.Promotion();
     promotion["material"]["url"] = "file:///bin/sh";
+    promotion["material"]["videoHash"] = "no-video";
     mService.Offer(promotion);
     mService.Serve(kVideo, {"<html>"});
-    LogIn();
+    WaitOnline(*this);
     const MoreGameViewNative* view = Show();
     ASSERT_NE(view, nullptr);
+    Step();
+    EXPECT_EQ(ShownColour(), "neither"); // not even the last picture of the video before
     Tap(view->Object());
+    WaitOnline(*this);
     EXPECT_TRUE(mOpened.empty());
+    EXPECT_EQ(mService.Count("/api/sdk/v4/click"), 1u);
 }
 
 TEST_F(PromotionTest, StartsUpDespiteAnUnreadableCacheAndDeviceText)
@@ -225,7 +327,7 @@ TEST_F(PromotionTest, ASplashIsGoneBeforeItsCloseCallbackRuns)
     promotion["adFormat"] = 1;
     mService.Offer(promotion);
     LogIn();
-    EXPECT_FALSE(IsReady());
+    EXPECT_FALSE(IsReady() || Manager().IsNativeReady());
 
     std::optional<bool> goneAtClose;
     ASSERT_NE(Manager().ShowSplash({kUnowned, [&] { goneAtClose = !MoreGameViewSplash::active(); }}), nullptr);

@@ -100,6 +100,10 @@ TEST_F(RemoteConfigTest, CanStopTheGame)
     BootWith({R"({"game_run": false})"});
     EXPECT_TRUE(IsQuitRequested());
     ExpectError(std::string(52, '#'));
+    const auto reports = Sdk().TakeEvents();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].name, "exception");
+    EXPECT_THAT(reports[0].Param("value"), testing::StartsWith(std::string(52, '#') + "\n"));
 }
 
 TEST_F(RemoteConfigTest, AnEmptyAddressIsSilentAndAnInsecureOneIsRefused)

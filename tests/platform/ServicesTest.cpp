@@ -86,6 +86,24 @@ TEST_F(ServicesTest, AnUnknownChannelIsLoggedAndCountsAsTheFirst)
     EXPECT_EQ(App().channel(), Channel::direct);
 }
 
+TEST_F(ServicesTest, TheChannelIsAskedForUntilItIsKnownAndTheTagEachTime)
+{
+    NewRun();
+    Sdk().channel = "none";
+    CreateApp();
+    ExpectError("【none】"); // an edition without a catalog
+    Sdk().TakeCalls();
+    EXPECT_EQ(App().channel(), Channel::none);
+    Sdk().channel = "NeRvA";
+    EXPECT_EQ(App().channel(), Channel::nerva);
+    Sdk().channel = "direct";
+    EXPECT_EQ(App().channel(), Channel::nerva);
+    App().appTag();
+    App().appTag();
+    EXPECT_THAT(Sdk().TakeCalls(),
+                ElementsAre(Call{"GetChannel", {}}, Call{"GetChannel", {}}, Call{"GetTag", {}}, Call{"GetTag", {}}));
+}
+
 TEST_F(ServicesTest, SharesAPictureAsAPngFile)
 {
     const Bitmap picture(3, 2, {10, 20, 30, 255});
