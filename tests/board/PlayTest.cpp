@@ -7,6 +7,8 @@
 #include "data/tables/LevelTemplate.h"
 #include "engine/time/Time.h"
 
+#include <glm/geometric.hpp>
+
 namespace larkspur
 {
 namespace
@@ -123,24 +125,54 @@ TEST_F(BoardTest, TheFirstLevelExplainsItselfAndHasNoPause)
     EXPECT_TRUE(IsTappable("Tips"));
 }
 
-TEST_F(BoardTest, BarTilesLieInTheirWellsAndMeteorsHitTheChargeOnEveryScreen)
+// The bar's places, the meteors' fixed end points and the resource bar's two places are laid out for every shape of
+// screen: a tile that lands in the bar lies in its well, and each meteor leaves the triple and lands on the charge.
+TEST_F(BoardTest, TheFixedPlacesFallWhereTheyBelongOnEveryScreen)
 {
     for (const auto& [width, height] : {std::pair{540, 960}, {540, 1200}, {720, 960}})
     {
         SCOPED_TRACE(height);
         ScreenSize = {width, height};
-        Play({.triples = 2});
-        TapKinds({1, 1, 1});
+        Play({.triples = 4});
+        Tap("AddButton");
         Wait(1);
-        TapKinds({3, 4, 5, 6, 2, 2, 2});
-        Wait(0.12);
-        EXPECT_NEAR(Board().EliminateList[3]->Object().Position().x, Get("Well3").Position().x, 0.1);
+        ASSERT_FALSE(IsShown("AddButton"));
 
-        Wait(0.4);
-        const Vec3 landing = Get("FlightFrame").FindAllInTree<MeteorFly>().back()->Object().Position();
-        const Vec2 halfFull = Get("Charge").WorldBounds().Center();
-        EXPECT_NEAR(landing.x, halfFull.x, 1);
-        EXPECT_NEAR(landing.y, halfFull.y, 1);
+        const auto meteorLanding = [&] {
+            Wait(0.4);
+            return Vec2(Get("FlightFrame").FindAllInTree<MeteorFly>().back()->Object().Position());
+        };
+        const Rect charge = Get("Charge").WorldBounds();
+        TapKinds({1, 1, 1});
+        const Handle<ItemIconView> middleTile = Board().EliminateList[1];
+        ASSERT_TRUE(WaitUntil([&] { return Get("FlightFrame").FindChild("kill"); }));
+        const Vec2 burst(Get("FlightFrame").FindChild("kill")->Position());
+        EXPECT_LT(glm::distance(burst, Vec2(middleTile->Object().Position())), 1);
+        EXPECT_LT(glm::distance(meteorLanding(), Vec2(charge.min.x, charge.Center().y)), 1);
+
+        Wait(0.6);
+        TapKinds({3, 4, 5, 6, 2, 2, 2});
+        EXPECT_LT(glm::distance(meteorLanding(), Vec2(glm::mix(charge.min.x, charge.max.x, 0.25f), charge.Center().y)),
+                  1);
+
+        TapKinds({7, 8, 9, 10});
+        ASSERT_TRUE(Board().IsGameOver);
+        Wait(0.5);
+        ASSERT_EQ(Board().EliminateList.size(), 8u);
+        for (int place = 0; place < 8; ++place)
+            EXPECT_NEAR(Board().EliminateList[place]->Object().Position().x,
+                        Get(fmt::format("Well{}", place)).Position().x, 0.1)
+                << place;
+
+        const auto resourceBar = [&](void (GameScene::*slide)()) {
+            (Board().*slide)();
+            Wait(0.5);
+            return ScreenRect(Get("PlayerRes"));
+        };
+        const Rect in = resourceBar(&GameScene::UI_InResPoint);
+        EXPECT_GE(in.min.y, 0);
+        EXPECT_LT(in.max.y, ScreenRect(Get("Pause")).max.y);
+        EXPECT_LE(resourceBar(&GameScene::UI_OutResPoint).max.y, 0);
     }
 }
 
