@@ -58,9 +58,9 @@ TEST_F(ProgramsTest, PlaytestAnswersEachLineAndKeepsItsSave)
                 ElementsAre(R"({"value":7})", R"({"value":"text"})"));
 }
 
-// The game on a virtual desktop of 1280x720 without a sound device. The script opens it, resizes it, and minimises
-// and restores it as a window manager would, while a probe writes down the time of every picture.
-TEST(WindowTest, PortraitFittedResizableSilentAndNeverFasterThanSixtyFrames)
+// The game on a virtual desktop of 1280x720 without a sound device. The script opens it, resizes it, minimises and
+// restores it as a window manager would, and presses Escape, while a probe writes down the time of every picture.
+TEST(WindowTest, PortraitFittedResizableSilentAtMostSixtyFramesAndEscapeIsBack)
 {
     const TemporaryFolder folder;
     WriteFileAtomically(folder.Path() + "/run.sh", R"sh(
@@ -81,6 +81,8 @@ TEST(WindowTest, PortraitFittedResizableSilentAndNeverFasterThanSixtyFrames)
         date +%s.%N >> minimised
         xprop -id $WINDOW -remove _NET_WM_STATE
         sleep 1
+        xdotool windowfocus $WINDOW
+        timeout 30 sh -c 'until grep -qs QuitApp log; do xdotool key Escape; sleep 0.5; done'
         kill $game
         wait $game)sh");
 
@@ -103,7 +105,9 @@ TEST(WindowTest, PortraitFittedResizableSilentAndNeverFasterThanSixtyFrames)
     EXPECT_LE(opened.at(1), 720);
     EXPECT_NEAR(opened.at(0) / opened.at(1), 9.0 / 16, 0.01);
     EXPECT_EQ(numbers("resized"), std::vector<double>({700, 400}));
-    EXPECT_THAT(ReadFile(folder.Path() + "/log").value(), HasSubstr("no sound device"));
+    const std::string log = ReadFile(folder.Path() + "/log").value();
+    EXPECT_THAT(log, HasSubstr("no sound device"));
+    EXPECT_THAT(log, HasSubstr("QuitApp")) << "Escape is the back key, which asks to quit";
 
     const std::vector<double> frames = numbers("frames");
     const std::vector<double> minimised = numbers("minimised");
