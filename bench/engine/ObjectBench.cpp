@@ -1,3 +1,4 @@
+#include "Allocations.h"
 #include "engine/app/Engine.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/GameObject.h"
@@ -15,8 +16,18 @@ void FrameOfMoveTweens(benchmark::State& state)
     Engine engine({});
     for (int i = 0; i < state.range(0); ++i)
         tween::MoveLocal(GameObject::Create("mover"), {100, i, 0}, 1).SetLoops(kLoopForever, LoopType::Yoyo);
-    for (auto _ : state)
+    constexpr int kWarmUpFrames = 20;
+    for (int i = 0; i < kWarmUpFrames; ++i)
         engine.Step(1.0 / 60);
+
+    std::size_t allocations = 0;
+    for (auto _ : state)
+    {
+        const std::size_t before = AllocationCount();
+        engine.Step(1.0 / 60);
+        allocations += AllocationCount() - before;
+    }
+    state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(FrameOfMoveTweens)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,9 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <memory>
+
 namespace pack
 {
 namespace
@@ -83,6 +86,32 @@ TEST_F(PackersTest, AFaultyScoreFailsAlthoughItsCompilerDoesNot)
     const Path score = Source("tune.abc", "X:1\nT:Tune\nM:4/4\nL:1/4\nK:C\nc ^^^^\n");
     EXPECT_THAT([&] { PackSound(score, Source("font.sf3", ""), mFolder / "scratch", mOutput); },
                 ThrowsMessage<SourceError>(HasSubstr("tune.abc: error: abc2midi failed")));
+}
+
+// What the build knows: which sources each packed file is made from. Changing a source rebuilds only what names it.
+TEST(AssetBuildTest, EachPackedFileIsMadeFromItsOwnSourceAlone)
+{
+    const Path build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+    const std::string sourceFolder = (build.parent_path() / "assets/").string();
+    const std::vector<std::string> outputs = Split(ReadFile(build / "asset-work/outputs.list"), ';');
+    for (const char* kind : {".svg.sprites", ".ogg", ".json", "/UI/Parts/Frame.xml", "/LevelTemplate.txt"})
+    {
+        const auto output =
+            std::ranges::find_if(outputs, [&](const std::string& path) { return path.ends_with(kind); });
+        ASSERT_NE(output, outputs.end()) << kind;
+        const std::string command = "ninja -C '" + build.string() + "' -t query '" + *output + "'";
+        const std::unique_ptr<FILE, int (*)(FILE*)> answer(popen(command.c_str(), "r"), pclose);
+        std::string text;
+        for (char buffer[4096]; const std::size_t count = fread(buffer, 1, sizeof buffer, answer.get());)
+            text.append(buffer, count);
+
+        // The inputs are listed before the outputs that the file is an input of.
+        std::vector<std::string> sources;
+        for (const std::string& line : Split(text.substr(0, text.find("outputs:")), '\n'))
+            if (line.find(sourceFolder) != std::string::npos)
+                sources.push_back(line);
+        EXPECT_EQ(sources.size(), 1u) << *output << "\n" << text;
+    }
 }
 
 } // namespace

@@ -37,6 +37,8 @@ TEST_F(AnimatorTest, ATriggerPlaysItsClipThroughItsKeysAndOnToTheNext)
     EXPECT_EQ(animator.ClipLength("missing"), 0);
 
     animator.SetTrigger("open");
+    animator.SetTrigger("missing");
+    animator.Play("missing");
     Step(31);
     EXPECT_NEAR(Get("A").LocalScale().y, 1, 0.001);
     EXPECT_NEAR(image.Color().r, 0.5, 0.001);
