@@ -22,8 +22,11 @@ void RollItem::InitRollItemInfo(const TurnTableTemplate& prize)
     PrizeIndex = prize.PrizeRound;
     Object().SetLocalRotation(Angle());
 
-    const bool isTime = prize.RewardType == RewardType::heart;
-    Text_Number->SetText(isTime ? MinutesText(prize.RewardCount) : std::to_string(prize.RewardCount));
+    // A kind that the wheel does not know keeps the template's text.
+    if (prize.RewardType == RewardType::heart)
+        Text_Number->SetText(MinutesText(prize.RewardCount));
+    else if (prize.RewardType > RewardType::None && prize.RewardType < RewardType::Quantity)
+        Text_Number->SetText(std::to_string(prize.RewardCount));
     Image_Icon->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::UI, prize.IconName));
     Obj_TopPrize->SetActive(prize.IsTopPrize);
     Obj_Finish->SetActive(PlayerData::Instance().GetTurnTableIndex() >= PrizeIndex);
