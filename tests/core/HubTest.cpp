@@ -180,11 +180,14 @@ TEST_F(HubTest, TextsAreFilledAndMissingOnesShowTheirKey)
     EXPECT_FALSE(IsShown("Tips"));
 }
 
+// Thousands may be grouped by a comma, a point, a space of some kind or an apostrophe.
 TEST(Prices, ArePutBackToFullOnlyWhenTheNumberIsCertain)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"$4.99", "$9.98"}, {"¥50", "¥100"},   {"2.50 €", "5 €"},   {"3, thanks", "6, thanks"},
-        {"1,99 €", ""},     {"$1,299.00", ""}, {"1.299,00 kr", ""}, {"free", ""},
+        {"$4.99", "$9.98"},   {"¥50", "¥100"},         {"2.50 €", "5 €"},         {"3, thanks", "6, thanks"},
+        {"1,99 €", ""},       {"$1,299.00", ""},       {"1.299,00 kr", ""},       {"free", ""},
+        {"1 990 Ft", ""},     {"1\u00a0234,50 €", ""}, {"1\u202f234,50 ₽", ""}, {"CHF 1'234.50", ""},
+        {"Rp 1.234.567", ""},
     };
     for (const auto& [price, full] : cases)
         EXPECT_EQ(UndiscountedPrice(price, 0.5f), full) << price;
