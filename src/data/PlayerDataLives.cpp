@@ -26,12 +26,19 @@ int PlayerData::GetLifeTimeSharp()
     const int maxLives = Parameters().MaxLifeValue;
     const int refillSeconds = Parameters().LifeRecoverTime;
     const std::int64_t now = Time::UnixSeconds();
-    const std::int64_t untilFull = saved::Moment(kLifeTimeKey, 0) - now;
+    std::int64_t untilFull = saved::Moment(kLifeTimeKey, 0) - now;
     if (untilFull <= 0)
     {
         saved::SetMoment(kLifeTimeKey, now);
         Store::SetInt(kLifeCountKey, maxLives);
         return 0;
+    }
+    // Further ahead than a refill of every life, the clock has been put back: the lives come back from now on.
+    const std::int64_t longest = std::int64_t{maxLives} * refillSeconds;
+    if (untilFull > longest)
+    {
+        untilFull = longest;
+        saved::SetMoment(kLifeTimeKey, now + longest);
     }
 
     const std::int64_t missing = (untilFull + refillSeconds - 1) / refillSeconds;

@@ -44,6 +44,22 @@ TEST_F(LivesTest, StayBetweenNoneAndFull)
     EXPECT_EQ(Lives(), std::pair(5, 0));
 }
 
+// A wall clock put right after it ran ahead, even by years, costs no more than every life once.
+TEST_F(LivesTest, AClockThatWentBackWithholdsThemNoLongerThanAFullRefill)
+{
+    const auto recounted = [] {
+        const int seconds = Player().GetLifeTimeSharp();
+        return std::pair(Player().GetLifeCount(), seconds);
+    };
+    EXPECT_EQ(recounted(), std::pair(5, 0));
+    Time::ShiftWallClock(-3 * 365 * 86400);
+    EXPECT_EQ(recounted(), std::pair(0, 1800));
+    Time::ShiftWallClock(1800);
+    EXPECT_EQ(recounted(), std::pair(1, 1800));
+    Time::ShiftWallClock(4 * 1800);
+    EXPECT_EQ(recounted(), std::pair(5, 0));
+}
+
 TEST_F(LivesTest, AGivenLifeKeepsTheRunningTimer)
 {
     Player().CostLife();
