@@ -35,6 +35,7 @@ TEST_F(VisitTest, TheShopAndThenTheWheelPopUpOnceARun)
         bool hasEntry;
     } cases[] = {
         {"a beginner", {}, {"", ""}, true},
+        {"old enough for the wheel but not for the sale", {.saved = {{"ShowLevel", 5}}}, {"", ""}, true},
         {"on sale", {.saved = {{"ShowLevel", 50}}}, {"shop", "wheel", ""}, true},
         {"bought", {.saved = {{"ShowLevel", 50}, {"DiscountGoods", "SaleStore"}}}, {"wheel", ""}, false},
         {"no purchases",
