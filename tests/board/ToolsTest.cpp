@@ -2,6 +2,9 @@
 
 #include "board/BoardTool.h"
 #include "board/RvBalloon.h"
+#include "core/GameManager.h"
+#include "data/tables/OrlaineTemplate.h"
+#include "engine/time/Time.h"
 
 namespace larkspur
 {
@@ -147,6 +150,25 @@ TEST_F(ToolsTest, TheBalloonGivesOneOfTheScarcestToolEvenAsItLeaves)
         EXPECT_EQ(TextOf("ExchangeNumber"), "2");
         EXPECT_FALSE(IsShown("RvBalloon") || IsShown("Spark"));
     }
+}
+
+TEST_F(ToolsTest, BalloonsComeAtTheirIntervalUntilTheLevelEnds)
+{
+    Play();
+    const float interval = Hub().Parameters().BallonTime;
+    const auto floats = [this] { return IsShown("RvBalloon"); };
+    ASSERT_TRUE(WaitUntil(floats, interval));
+    EXPECT_NEAR(Board().GameTimeDuration, interval, 0.05); // counted from the scene's start
+    const double first = Time::Scaled();
+    ASSERT_TRUE(WaitUntil([&] { return !floats(); }, 25));
+    EXPECT_NEAR(Time::Scaled() - first, 20, 0.05);
+    ASSERT_TRUE(WaitUntil(floats, interval + 1));
+    EXPECT_NEAR(Time::Scaled() - first, interval + 20, 0.05);
+
+    TapKinds({1, 2, 3, 4, 5, 6, 7});
+    ASSERT_TRUE(Board().IsGameOver);
+    ASSERT_TRUE(WaitUntil([&] { return !floats(); }, 25)); // the one that floats stays its time
+    EXPECT_FALSE(WaitUntil(floats, 2 * interval + 40));
 }
 
 TEST_F(ToolsTest, TheBoomBlocksTheBoardWhileItPlaysAFreeTip)

@@ -1,5 +1,6 @@
 #include "level_panels/PanelTest.h"
 
+#include "board/BoardTool.h"
 #include "engine/graphics/Sprite.h"
 #include "level_panels/UIGame.h"
 #include "level_panels/UIGetBoom.h"
@@ -44,6 +45,22 @@ TEST_F(LossTest, AnAdRevivesWithAFreeTipAndClosingCannotOvertakeIt)
 
     Lose();
     EXPECT_TRUE(IsTappable("UIRevive/ButtonAd") && IsTappable("UIRevive/ButtonClose"));
+}
+
+TEST_F(LossTest, ARevivalWithoutTipsStillTipsAndThenOffersThem)
+{
+    PlayTrial();
+    Lose();
+    while (kTipsTool.Stock() > 0)
+        kTipsTool.Use();
+    Tap("UIRevive/ButtonAd");
+    ASSERT_TRUE(WaitUntil([] { return !Board().IsGameOver; }));
+    const auto offers = [this] { return IsShown("UIBuyTool") || IsShown("UIGetTool"); };
+    Wait(0.9);
+    EXPECT_LT(Board().EliminateList.size(), 7u);
+    EXPECT_FALSE(offers());
+    EXPECT_TRUE(WaitUntil(offers, 0.2));
+    EXPECT_EQ(kTipsTool.Stock(), 0);
 }
 
 TEST_F(LossTest, DecliningLeadsToTheRetryWhichReloadsTheLevel)
