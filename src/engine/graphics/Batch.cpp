@@ -1,5 +1,7 @@
 #include "engine/graphics/Batch.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <span>
 
@@ -59,14 +61,28 @@ void Batch::FitToGrownSheets()
     }
 }
 
+Rect Batch::BoundsOf(const Run& run) const
+{
+    Rect bounds{mVertices[run.first].position, mVertices[run.first].position};
+    for (const DeviceVertex& vertex : std::span(&mVertices[run.first], run.count))
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    return bounds;
+}
+
 void Batch::AssignLayers()
 {
-    mFloors.clear();
     mRanks.clear();
+    for (Run& run : mRuns)
+        run.rank = RankOf(run.sheet);
+    // With one sheet there is nothing to gain.
+    if (mRanks.size() < 2)
+        return;
+
+    mFloors.clear();
     for (std::size_t i = 0; i < mRuns.size(); ++i)
     {
         Run& run = mRuns[i];
-        run.rank = RankOf(run.sheet);
+        run.bounds = BoundsOf(run);
         if (i > kLookBack)
         {
             const Run& gone = mRuns[i - kLookBack - 1];

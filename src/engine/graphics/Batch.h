@@ -5,8 +5,6 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/SheetCache.h"
 
-#include <glm/common.hpp>
-
 namespace engine
 {
 
@@ -22,7 +20,7 @@ public:
         Sheet* sheet;
         // The sheet's size when the texture coordinates were worked out.
         glm::ivec2 texels;
-        // The target pixels that its quads lie in.
+        // The target pixels that its quads lie in, once the batch is finished.
         Rect bounds;
         // Runs go out layer by layer; one lies above every earlier run that it overlaps on another sheet.
         int layer = 0;
@@ -36,15 +34,13 @@ public:
     // The sheet of the last quad, if any.
     Sheet* CurrentSheet() const { return mRuns.empty() ? nullptr : mRuns.back().sheet; }
 
-    // Room for the four vertices of a quad that lies within `bounds`, in target pixels. Texture coordinates go from 0
-    // to 1 over the sheet as it is now; Finish corrects them for a sheet that grows later in the frame.
-    DeviceVertex* AddQuad(Sheet& sheet, int order, const Rect& bounds)
+    // Room for the four vertices of a quad. Texture coordinates go from 0 to 1 over the sheet as it is now; Finish
+    // corrects them for a sheet that grows later in the frame.
+    DeviceVertex* AddQuad(Sheet& sheet, int order)
     {
         if (mRuns.empty() || mRuns.back().sheet != &sheet || mRuns.back().order != order ||
             mRuns.back().texels != sheet.size)
-            mRuns.push_back({order, mVertexCount, 0, &sheet, sheet.size, bounds});
-        Rect& covered = mRuns.back().bounds;
-        covered = {glm::min(covered.min, bounds.min), glm::max(covered.max, bounds.max)};
+            mRuns.push_back({order, mVertexCount, 0, &sheet, sheet.size});
         if (mVertexCount == mVertices.size())
             mVertices.resize(2 * mVertexCount + 4);
         mRuns.back().count += 4;
@@ -66,6 +62,7 @@ private:
     };
 
     void FitToGrownSheets();
+    Rect BoundsOf(const Run& run) const;
     void AssignLayers();
     int& FloorOf(int order);
     int RankOf(const Sheet* sheet);

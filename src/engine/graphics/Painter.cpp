@@ -47,10 +47,10 @@ public:
             return;
 
         Sheet& sheet = SheetOf(*region);
-        const Vec2 uvOrigin = region->origin / Vec2(sheet.size);
-        const Vec2 uvSize = region->size / Vec2(sheet.size);
+        const Vec2 uvOrigin = region->origin * sheet.texel;
+        const Vec2 uvSize = region->size * sheet.texel;
         const Pixel first = Shade(quad.corners[0].color);
-        DeviceVertex* out = mBatch.AddQuad(sheet, mState.order, {low, high});
+        DeviceVertex* out = mBatch.AddQuad(sheet, mState.order);
         for (std::size_t i = 0; i < at.size(); ++i)
         {
             const Vertex& corner = quad.corners[i];

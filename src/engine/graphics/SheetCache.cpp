@@ -26,6 +26,12 @@ Region RegionOf(Sheet& sheet, glm::vec2 origin, glm::vec2 size)
     return {&sheet, sheet.generation, origin, size};
 }
 
+void Resize(Sheet& sheet, glm::ivec2 size)
+{
+    sheet.size = size;
+    sheet.texel = size.x > 0 && size.y > 0 ? 1.0f / glm::vec2(size) : glm::vec2(0);
+}
+
 // Nothing when the page is as large as a page gets.
 std::optional<glm::ivec2> Grown(glm::ivec2 size, int largestSide)
 {
@@ -161,7 +167,7 @@ bool SheetCache::Grow(Sheet& page)
     Device::TextureHandle texture = mDevice->CreateDrawableTexture(*size);
     mDevice->Copy(page.texture.get(), texture.get(), page.size);
     page.texture = std::move(texture);
-    page.size = *size;
+    Resize(page, *size);
     page.packer.Grow(*size);
     mHeapHasSlack = true;
     return true;
@@ -172,7 +178,7 @@ Sheet& SheetCache::NewSheet(Device::TextureHandle texture, glm::ivec2 size)
     const auto vacant = std::ranges::find_if(mSheets, [](const Sheet& sheet) { return !sheet.texture; });
     Sheet& sheet = vacant != mSheets.end() ? *vacant : mSheets.emplace_back();
     sheet.texture = std::move(texture);
-    sheet.size = size;
+    Resize(sheet, size);
     mHeapHasSlack = true;
     MarkUsed(sheet);
     return sheet;
@@ -192,7 +198,7 @@ Sheet& SheetCache::NewPage(PictureClass kind)
 void SheetCache::Drop(Sheet& sheet)
 {
     sheet.texture.reset();
-    sheet.size = {};
+    Resize(sheet, {});
     sheet.isPage = false;
     ++sheet.generation;
 }

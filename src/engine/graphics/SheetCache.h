@@ -25,6 +25,8 @@ struct Sheet : SheetSlot
 {
     Device::TextureHandle texture;
     glm::ivec2 size{};
+    // One pixel in texture coordinates, 1 / size, kept so that drawing multiplies.
+    glm::vec2 texel{};
     bool isPage = false;
     PictureClass holds = PictureClass::Small;
     SkylinePacker packer;
