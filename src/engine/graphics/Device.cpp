@@ -140,6 +140,18 @@ Device::TextureHandle Device::CreateTexture(glm::ivec2 size)
     return CreateTexture(size, SDL_TEXTUREACCESS_STATIC);
 }
 
+int Device::LargestTextureSide() const
+{
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(mRenderer.get(), &info);
+    return std::min(info.max_texture_width, info.max_texture_height);
+}
+
+Device::TextureHandle Device::CreateDrawableTexture(glm::ivec2 size)
+{
+    return CreateTexture(size, SDL_TEXTUREACCESS_TARGET);
+}
+
 Device::TextureHandle Device::CreateTexture(glm::ivec2 size, int access)
 {
     TextureHandle texture(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y));
@@ -158,6 +170,26 @@ void Device::Upload(SDL_Texture* texture, glm::ivec2 corner, const Bitmap& bitma
 {
     const SDL_Rect area{corner.x, corner.y, bitmap.width, bitmap.height};
     SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), bitmap.width * int{sizeof(Pixel)});
+}
+
+void Device::Copy(SDL_Texture* from, SDL_Texture* to, glm::ivec2 size)
+{
+    SDL_Texture* const target = SDL_GetRenderTarget(mRenderer.get());
+    if (SDL_SetRenderTarget(mRenderer.get(), to) != 0)
+        Fail("cannot draw into a texture");
+    SDL_BlendMode blending{};
+    SDL_ScaleMode filtering{};
+    SDL_GetTextureBlendMode(from, &blending);
+    SDL_GetTextureScaleMode(from, &filtering);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(from, SDL_ScaleModeNearest);
+    const SDL_Rect area{0, 0, size.x, size.y};
+    const int status = SDL_RenderCopy(mRenderer.get(), from, &area, &area);
+    SDL_SetTextureBlendMode(from, blending);
+    SDL_SetTextureScaleMode(from, filtering);
+    SDL_SetRenderTarget(mRenderer.get(), target);
+    if (status != 0)
+        Fail("cannot copy a texture");
 }
 
 void Device::SetDrawColor(Pixel color)

@@ -49,7 +49,13 @@ public:
     void SetIcon(const Bitmap& icon);
 
     TextureHandle CreateTexture(glm::ivec2 size);
+    // The longest side that a texture may have.
+    int LargestTextureSide() const;
+    // One that Copy can draw into.
+    TextureHandle CreateDrawableTexture(glm::ivec2 size);
     void Upload(SDL_Texture* texture, glm::ivec2 corner, const Bitmap& bitmap);
+    // Puts the top left `size` pixels of `from`, unchanged, into the top left of `to`. Not while a frame is drawn.
+    void Copy(SDL_Texture* from, SDL_Texture* to, glm::ivec2 size);
 
     // Clears the window to `bars` and the given part of it to `background`, and draws into that part from now on.
     void BeginWindow(glm::ivec2 corner, glm::ivec2 size, Pixel background, Pixel bars);

@@ -46,10 +46,11 @@ public:
         if (!region)
             return;
 
-        const Vec2 uvOrigin = region->uvOrigin;
-        const Vec2 uvSize = region->uvSize;
+        Sheet& sheet = SheetOf(*region);
+        const Vec2 uvOrigin = region->origin * sheet.texel;
+        const Vec2 uvSize = region->size * sheet.texel;
         const Pixel first = Shade(quad.corners[0].color);
-        DeviceVertex* out = mBatch.AddQuad(SheetOf(*region), mState.order);
+        DeviceVertex* out = mBatch.AddQuad(sheet, mState.order);
         for (std::size_t i = 0; i < at.size(); ++i)
         {
             const Vertex& corner = quad.corners[i];

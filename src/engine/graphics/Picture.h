@@ -18,8 +18,9 @@ struct Region
 {
     SheetSlot* sheet = nullptr;
     unsigned generation = 0;
-    Vec2 uvOrigin{0};
-    Vec2 uvSize{0};
+    // In the sheet's pixels from its top left, which stay put when the sheet grows.
+    Vec2 origin{0};
+    Vec2 size{0};
 
     bool IsResident() const { return sheet && sheet->generation == generation; }
 };

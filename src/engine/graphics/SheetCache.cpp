@@ -10,7 +10,10 @@ namespace engine
 namespace
 {
 
+// A page starts at this side and, when it is full, doubles its width and then its height, up to the largest side,
+// before another page is opened: what is drawn together then stays on one page at any screen size.
 constexpr int kPageSide = 2048;
+constexpr int kLargestPageSide = 4096;
 constexpr int kLongestSideInPage = 1280;
 constexpr int kMostPixelsInPage = 600 * 600;
 constexpr int kWhiteSide = 4;
@@ -20,7 +23,22 @@ constexpr unsigned kGraceFrames = 120;
 
 Region RegionOf(Sheet& sheet, glm::vec2 origin, glm::vec2 size)
 {
-    return {&sheet, sheet.generation, origin / glm::vec2(sheet.size), size / glm::vec2(sheet.size)};
+    return {&sheet, sheet.generation, origin, size};
+}
+
+void Resize(Sheet& sheet, glm::ivec2 size)
+{
+    sheet.size = size;
+    sheet.texel = size.x > 0 && size.y > 0 ? 1.0f / glm::vec2(size) : glm::vec2(0);
+}
+
+// Nothing when the page is as large as a page gets.
+std::optional<glm::ivec2> Grown(glm::ivec2 size, int largestSide)
+{
+    const int side = std::min(size.x, size.y);
+    if (2 * side > std::min(largestSide, kLargestPageSide))
+        return std::nullopt;
+    return size.x == side ? glm::ivec2(2 * side, size.y) : glm::ivec2(size.x, 2 * side);
 }
 
 } // namespace
@@ -58,26 +76,35 @@ Region SheetCache::Add(const Bitmap& bitmap, glm::vec2 origin, glm::vec2 size, P
         return RegionOf(SheetOf(AddAlone(bitmap)), origin, size);
 
     const Bitmap padded = bitmap.Extruded();
-    Sheet* page = nullptr;
-    std::optional<glm::ivec2> corner;
-    for (auto sheet = mSheets.begin(); sheet != mSheets.end() && !corner; ++sheet)
+    const auto [page, corner] = RoomFor({padded.width, padded.height}, kind);
+    mDevice->Upload(page->texture.get(), corner, padded);
+    return RegionOf(*page, glm::vec2(corner + 1) + origin, size);
+}
+
+std::pair<Sheet*, glm::ivec2> SheetCache::RoomFor(glm::ivec2 size, PictureClass kind)
+{
+    Sheet* growable = nullptr;
+    for (Sheet& page : mSheets)
     {
-        page = &*sheet;
-        if (page->isPage && page->holds == kind)
-            corner = page->packer.Place(padded.width, padded.height);
+        if (!page.isPage || page.holds != kind)
+            continue;
+        if (const std::optional<glm::ivec2> corner = page.packer.Place(size.x, size.y))
+            return {&page, *corner};
+        if (!growable && Grown(page.size, mDevice->LargestTextureSide()))
+            growable = &page;
     }
-    if (!corner)
+    while (growable && Grow(*growable))
     {
-        page = &NewPage(kind);
-        corner = page->packer.Place(padded.width, padded.height);
+        if (const std::optional<glm::ivec2> corner = growable->packer.Place(size.x, size.y))
+            return {growable, *corner};
     }
-    mDevice->Upload(page->texture.get(), *corner, padded);
-    return RegionOf(*page, glm::vec2(*corner + 1) + origin, size);
+    Sheet& page = NewPage(kind);
+    return {&page, *page.packer.Place(size.x, size.y)};
 }
 
 Region SheetCache::AddAlone(const Bitmap& bitmap)
 {
-    Sheet& sheet = NewSheet({bitmap.width, bitmap.height});
+    Sheet& sheet = NewSheet(GetDevice().CreateTexture({bitmap.width, bitmap.height}), {bitmap.width, bitmap.height});
     mDevice->Upload(sheet.texture.get(), {0, 0}, bitmap);
     return RegionOf(sheet, {0, 0}, sheet.size);
 }
@@ -132,12 +159,26 @@ std::size_t SheetCache::ResidentBytes() const
     return bytes;
 }
 
-Sheet& SheetCache::NewSheet(glm::ivec2 size)
+bool SheetCache::Grow(Sheet& page)
+{
+    const std::optional<glm::ivec2> size = Grown(page.size, mDevice->LargestTextureSide());
+    if (!size)
+        return false;
+    Device::TextureHandle texture = mDevice->CreateDrawableTexture(*size);
+    mDevice->Copy(page.texture.get(), texture.get(), page.size);
+    page.texture = std::move(texture);
+    Resize(page, *size);
+    page.packer.Grow(*size);
+    mHeapHasSlack = true;
+    return true;
+}
+
+Sheet& SheetCache::NewSheet(Device::TextureHandle texture, glm::ivec2 size)
 {
     const auto vacant = std::ranges::find_if(mSheets, [](const Sheet& sheet) { return !sheet.texture; });
     Sheet& sheet = vacant != mSheets.end() ? *vacant : mSheets.emplace_back();
-    sheet.texture = GetDevice().CreateTexture(size);
-    sheet.size = size;
+    sheet.texture = std::move(texture);
+    Resize(sheet, size);
     mHeapHasSlack = true;
     MarkUsed(sheet);
     return sheet;
@@ -145,10 +186,10 @@ Sheet& SheetCache::NewSheet(glm::ivec2 size)
 
 Sheet& SheetCache::NewPage(PictureClass kind)
 {
-    Sheet& page = NewSheet({kPageSide, kPageSide});
+    Sheet& page = NewSheet(GetDevice().CreateDrawableTexture({kPageSide, kPageSide}), {kPageSide, kPageSide});
     page.isPage = true;
     page.holds = kind;
-    page.packer = SkylinePacker(kPageSide);
+    page.packer = SkylinePacker(page.size);
     const Bitmap white(kWhiteSide, kWhiteSide, {255, 255, 255, 255});
     mDevice->Upload(page.texture.get(), *page.packer.Place(kWhiteSide, kWhiteSide), white);
     return page;
@@ -157,7 +198,7 @@ Sheet& SheetCache::NewPage(PictureClass kind)
 void SheetCache::Drop(Sheet& sheet)
 {
     sheet.texture.reset();
-    sheet.size = {};
+    Resize(sheet, {});
     sheet.isPage = false;
     ++sheet.generation;
 }

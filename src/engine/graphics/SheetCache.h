@@ -1,5 +1,6 @@
 // Owns the device and all the pixels on it. Small and middling pictures, glyphs among them, share pages in the order
-// in which they are first drawn, so that what is on the screen together mostly goes out in one draw call.
+// in which they are first drawn, so that what is on the screen together mostly goes out in one draw call. A full page
+// grows before another is opened.
 #pragma once
 
 #include "engine/graphics/Device.h"
@@ -24,6 +25,8 @@ struct Sheet : SheetSlot
 {
     Device::TextureHandle texture;
     glm::ivec2 size{};
+    // One pixel in texture coordinates, 1 / size, kept so that drawing multiplies.
+    glm::vec2 texel{};
     bool isPage = false;
     PictureClass holds = PictureClass::Small;
     SkylinePacker packer;
@@ -49,6 +52,7 @@ public:
     void CloseDevice();
 
     // Makes premultiplied pixels resident. The region spans the part of them given by `origin` and `size`, in pixels.
+    // Another picture's region stays good: a page grows without moving what it holds.
     Region Add(const Bitmap& bitmap, glm::vec2 origin, glm::vec2 size, PictureClass kind);
     // The same in a sheet of their own, whose pixels can be replaced.
     Region AddAlone(const Bitmap& bitmap);
@@ -64,8 +68,12 @@ public:
     std::size_t ResidentBytes() const;
 
 private:
-    Sheet& NewSheet(glm::ivec2 size);
+    Sheet& NewSheet(Device::TextureHandle texture, glm::ivec2 size);
     Sheet& NewPage(PictureClass kind);
+    // Where a rectangle of pixels fits: on a page of the kind as it is, on one that has grown, or on a new page.
+    std::pair<Sheet*, glm::ivec2> RoomFor(glm::ivec2 size, PictureClass kind);
+    // Whether the page could grow.
+    bool Grow(Sheet& page);
     static void Drop(Sheet& sheet);
 
     std::unique_ptr<Device> mDevice;

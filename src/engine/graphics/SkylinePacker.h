@@ -1,4 +1,4 @@
-// Hands out rectangles of a square, one after the other, each as near to the top edge as it fits.
+// Hands out rectangles of a larger one, one after the other, each as near to the top edge as it fits.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -12,10 +12,12 @@ namespace engine
 class SkylinePacker
 {
 public:
-    explicit SkylinePacker(int side = 0);
+    explicit SkylinePacker(glm::ivec2 size = {0, 0});
 
     // The top left corner of the rectangle; nothing when there is no room.
     std::optional<glm::ivec2> Place(int width, int height);
+    // Widens or heightens the area. What has been handed out stays where it is.
+    void Grow(glm::ivec2 size);
 
 private:
     // From `x` to the next step, everything above `y` is taken.
@@ -25,7 +27,7 @@ private:
         int y;
     };
 
-    int mSide;
+    glm::ivec2 mSize;
     std::vector<Step> mSteps;
 };
 

@@ -147,24 +147,81 @@ TEST_F(ImageTest, RawImageFollowsItsTextureAndThePoolWaitsForTheLastUser)
     EXPECT_EQ(texture->Pixels().At(0, 0), Pixel{});
 }
 
-TEST(SkylinePackerTest, FillsMostOfThePageWithoutOverlap)
+TEST_F(ImageTest, WhatOverlapsNothingJoinsTheDrawCallOfItsSheet)
+{
+    // The sprites share a page; the three videos show one texture, which has a sheet of its own.
+    Show(R"(<Object pos="-75 60"><Image sprite="Test/red"/></Object>
+            <Object name="a" pos="-25 60" size="40 40"><RawImage/></Object>
+            <Object pos="25 60"><Image sprite="Test/red"/></Object>
+            <Object name="b" pos="75 60" size="40 40"><RawImage/></Object>
+            <Object pos="-40 -40"><Image sprite="Test/red"/></Object>
+            <Object name="c" pos="-25 -25" size="40 40"><RawImage/></Object>
+            <Object pos="-10 -10"><Image sprite="Test/red"/></Object>)");
+    const auto blue = std::make_shared<RenderTexture>(Bitmap(4, 4, kBlue));
+    for (const char* name : {"a", "b", "c"})
+        Named(name).Get<RawImage>().SetTexture(blue);
+    Redraw();
+
+    const std::tuple<int, int, Pixel> expected[] = {{-75, 60, kRed},  {-25, 60, kBlue}, {25, 60, kRed},
+                                                    {75, 60, kBlue},  {-50, -50, kRed}, {-35, -35, kBlue},
+                                                    {-20, -20, kRed}, {0, 0, kRed},     {5, -35, kBlack}};
+    for (const auto& [x, y, color] : expected)
+        EXPECT_EQ(At(x, y), color) << x << ", " << y;
+    // The top row in one call a sheet; below, the video between the two sprites that it overlaps.
+    EXPECT_EQ(Screen::DrawCalls(), 3);
+}
+
+TEST_F(ImageTest, AFullPageGrowsSoThatAFramesPicturesStayInOneDrawCall)
+{
+    // Each sprite takes about a twelfth of a new page, with its coarser levels.
+    constexpr int kSprites = 16;
+    constexpr int kStrip = 12;
+    std::string atlas;
+    const auto color = [](int i) { return Pixel{static_cast<unsigned char>(15 * i), 200, 100, 255}; };
+    for (int i = 0; i < kSprites; ++i)
+    {
+        WriteFileAtomically(ResourcePath(fmt::format("sprites/Pages/{}.png", i)),
+                            Bitmap(500, 500, color(i)).EncodePng());
+        atlas += fmt::format("{}\t250\t250\t2\t0\t0\t500\t500\t0\t0\t0\t0\n", i);
+    }
+    WriteFileAtomically(ResourcePath("sprites/Pages.atlas"), atlas);
+
+    // Each shows a strip of itself left of the next one.
+    std::string objects;
+    for (int i = 0; i < kSprites; ++i)
+        objects += fmt::format(R"(<Object pos="{} 0"><Image sprite="Pages/{}"/></Object>)", 25 + kStrip * i, i);
+    Show(objects);
+    for (int i = 0; i < kSprites; ++i)
+        EXPECT_THAT(At(-100 + kStrip * i + kStrip / 2, 0), IsNear(color(i))) << i;
+    EXPECT_EQ(Screen::DrawCalls(), 1);
+}
+
+TEST(SkylinePackerTest, FillsMostOfThePageWithoutOverlapAsItGrows)
 {
     constexpr int kSide = 256;
-    SkylinePacker packer(kSide);
+    SkylinePacker packer({kSide, kSide});
     std::mt19937 random(1);
-    std::vector<int> uses(kSide * kSide);
-    for (int i = 0; i < 600; ++i)
+    std::vector<int> uses(4 * kSide * kSide);
+    for (const glm::ivec2 size : {glm::ivec2(kSide, kSide), {2 * kSide, kSide}, {2 * kSide, 2 * kSide}})
     {
-        const glm::ivec2 size(1 + random() % 30, 1 + random() % 30);
-        const std::optional<glm::ivec2> corner = packer.Place(size.x, size.y);
-        if (!corner)
-            continue;
-        ASSERT_LE(std::max(corner->x + size.x, corner->y + size.y), kSide);
-        for (int cell = 0; cell < size.x * size.y; ++cell)
-            ++uses[(corner->y + cell / size.x) * kSide + corner->x + cell % size.x];
+        packer.Grow(size);
+        int placed = 0;
+        for (int i = 0; i < 600 * size.x * size.y / (kSide * kSide); ++i)
+        {
+            const glm::ivec2 rectangle(1 + random() % 30, 1 + random() % 30);
+            const std::optional<glm::ivec2> corner = packer.Place(rectangle.x, rectangle.y);
+            if (!corner)
+                continue;
+            ++placed;
+            ASSERT_LE(corner->x + rectangle.x, size.x);
+            ASSERT_LE(corner->y + rectangle.y, size.y);
+            for (int cell = 0; cell < rectangle.x * rectangle.y; ++cell)
+                ++uses[(corner->y + cell / rectangle.x) * 2 * kSide + corner->x + cell % rectangle.x];
+        }
+        EXPECT_GT(placed, 0) << size.x << "x" << size.y;
+        EXPECT_EQ(std::ranges::max(uses), 1);
+        EXPECT_GT(std::ranges::count(uses, 1), size.x * size.y * 2 / 3);
     }
-    EXPECT_EQ(std::ranges::max(uses), 1);
-    EXPECT_GT(std::ranges::count(uses, 1), kSide * kSide * 2 / 3);
 }
 
 } // namespace
