@@ -32,8 +32,8 @@ Vec3 MeteorStart(int index)
 // A meteor swings out towards the nearer edge of the screen.
 Vec3 MeteorMiddle(int index)
 {
-    const int x = index <= 3 ? Random::Range(-300, -200) : Random::Range(700, 800);
-    return {x, Random::Range(700, 800), 0};
+    const int x = index <= 3 ? Random::Cosmetic::Range(-300, -200) : Random::Cosmetic::Range(700, 800);
+    return {x, Random::Cosmetic::Range(700, 800), 0};
 }
 
 } // namespace

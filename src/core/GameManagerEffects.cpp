@@ -48,8 +48,8 @@ void SpawnAt(GameObject* point, std::string_view path, std::string_view position
 
 Vec3 ShowerPoint()
 {
-    const float x = Random::Range(-kShowerSpread, kShowerSpread);
-    return {x, Random::Range(-kShowerSpread, kShowerSpread), 0};
+    const float x = Random::Cosmetic::Range(-kShowerSpread, kShowerSpread);
+    return {x, Random::Cosmetic::Range(-kShowerSpread, kShowerSpread), 0};
 }
 
 } // namespace
@@ -112,7 +112,7 @@ void GameManager::FlyGold(GameObject& parent, GameObject& desTrans, int /*goldNu
     for (int i = 0; i < kShowerCoins; ++i)
     {
         GameObject& coin = KavoUtils::Instantiate("UI/Prefabs/AdsMoneyItem", parent, Vec3(0));
-        const float seconds = Random::Range(0.3f, 0.4f);
+        const float seconds = Random::Cosmetic::Range(0.3f, 0.4f);
         tween::MoveLocal(coin, ShowerPoint(), seconds).SetEase(Ease::InOutExpo);
         ShowerIcon(coin, kCoinRestSeconds, desTrans);
     }
@@ -123,7 +123,7 @@ void GameManager::FlyCrystal(GameObject& parent, GameObject& desTrans, int /*gol
     for (int i = 0; i < kShowerCrystals; ++i)
     {
         GameObject& crystal = KavoUtils::Instantiate("UI/Prefabs/AdsDrillItem", parent, Vec3(0), 0, Vec3(kTinyScale));
-        const float seconds = Random::Range(0.3f, 0.6f);
+        const float seconds = Random::Cosmetic::Range(0.3f, 0.6f);
         tween::Scale(crystal, 1, seconds);
         tween::MoveLocal(crystal, ShowerPoint(), seconds).SetEase(Ease::OutBack);
         ShowerIcon(crystal, seconds, desTrans);
@@ -143,8 +143,8 @@ void GameManager::ShowerIcon(GameObject& icon, float delay, GameObject& target)
 
 void GameManager::UIMoveTo(GameObject& t, const GameObject& to)
 {
-    const float seconds = Random::Range(0.7f, 0.8f);
-    const float delay = Random::Range(0.0f, 0.5f);
+    const float seconds = Random::Cosmetic::Range(0.7f, 0.8f);
+    const float delay = Random::Cosmetic::Range(0.0f, 0.5f);
     tween::Move(t, to.Position(), seconds)
         .SetDelay(delay)
         .SetEase(Ease::InOutCubic)

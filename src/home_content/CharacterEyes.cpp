@@ -42,7 +42,7 @@ void Character::Blink()
 
 void Character::ScheduleBlink()
 {
-    BlinkTime = Random::Range(kShortestBlinkGap, kLongestBlinkGap);
+    BlinkTime = Random::Cosmetic::Range(kShortestBlinkGap, kLongestBlinkGap);
 }
 
 void Character::CloseEye()

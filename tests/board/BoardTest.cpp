@@ -41,6 +41,8 @@ void BoardTest::LaunchIntoBoard(std::uint64_t seed, const std::function<void()>&
     options.config.seed = seed;
     options.config.screenWidth = ScreenSize.x;
     options.config.screenHeight = ScreenSize.y;
+    Stop();
+    options.config.dataDir = mSaveFolder.emplace().Path();
     Launch(options);
     if (Listens)
         StartListening();

@@ -12,9 +12,11 @@ namespace larkspur
 class BoardTest : public GameTest
 {
 protected:
+    ~BoardTest() override { Stop(); } // before the save folder goes
+
     static GameScene& Board() { return *GameScene::Instance(); }
 
-    // Launches into that level, shown as the second so that no guide opens, and stops as its banner comes.
+    // Launches a new player into that level, shown as the second so that no guide opens, and stops as its banner comes.
     void Load(const TrialLevel& level = {}, std::uint64_t seed = 1);
     // The same for one of the game's own levels.
     void LoadLevel(int id);
@@ -39,6 +41,8 @@ protected:
     bool Listens = false;
 
 private:
+    std::optional<engine::TemporaryFolder> mSaveFolder;
+
     void LaunchIntoBoard(std::uint64_t seed, const std::function<void()>& chooseLevel);
 };
 

@@ -2,7 +2,9 @@
 // of each of twelve kinds.
 #include "board/BoardTest.h"
 
+#include "core/GameManager.h"
 #include "core/effects/CurveFlight.h"
+#include "core/scenes/LoadingScene.h"
 #include "data/PlayerData.h"
 #include "data/tables/LevelTemplate.h"
 #include "engine/time/Time.h"
@@ -174,6 +176,34 @@ TEST_F(BoardTest, TheFixedPlacesFallWhereTheyBelongOnEveryScreen)
         EXPECT_LT(in.max.y, ScreenRect(Get("Pause")).max.y);
         EXPECT_LE(resourceBar(&GameScene::UI_OutResPoint).max.y, 0);
     }
+}
+
+// A meteor's trail is longer on a taller screen, so the effects draw more numbers there; the next deal is the same.
+TEST_F(BoardTest, TheSameSeedDealsTheSameNextLevelOnEveryScreen)
+{
+    std::vector<std::vector<int>> deals;
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1200}, {720, 960}})
+    {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        ScreenSize = {width, height};
+        Play({.triples = 2});
+        Hub().SaveGuide(EnumGuidePoint::Guide_PlayGame); // so that the win leads on, not home
+        TapKinds({1, 1, 1, 2, 2, 2});
+        for (const char* button : {"UIWin/ButtonClose", "NextLevel"})
+        {
+            ASSERT_TRUE(WaitUntil([&] { return IsTappable(button); })) << button;
+            Tap(button);
+        }
+        ASSERT_TRUE(WaitUntil(LoadingScene::Loading));
+        ASSERT_TRUE(WaitForScene("GameScene"));
+        WaitForPlay();
+
+        std::vector<int>& kinds = deals.emplace_back();
+        for (const Handle<ItemIconView>& tile : Board().BoardTiles())
+            kinds.push_back(tile->Type);
+    }
+    EXPECT_EQ(deals[1], deals[0]);
+    EXPECT_EQ(deals[2], deals[0]);
 }
 
 TEST_F(BoardTest, TheLastHitOnACharacterSlowsTimeForAWhile)

@@ -95,7 +95,7 @@ Measure MeasureLevel(const LevelTemplate& level, const Trial& trial)
         throw std::runtime_error(fmt::format("Level {} has no layout", level.key));
     const std::vector<rules::TilePlace> places = rules::PlacesOf(*layout);
 
-    // The deals draw on the run's one source of random numbers, so only the playing is shared among threads.
+    // The deals draw on the run's one stream of game draws, so only the playing is shared among threads.
     engine::Random::Seed(trial.seed);
     std::vector<int> tileTypeList(OrlaineTemplate::Lis().at(0)->TileTypeCount);
     std::iota(tileTypeList.begin(), tileTypeList.end(), 1);

@@ -19,9 +19,9 @@ constexpr int kDip = 530;
 
 void LaunchIcon(const IconFlight& flight, Vec3 start, Vec3 end)
 {
-    const int x = Random::Range(-kSwing, kSwing);
-    const int y = Random::Range(-kDip, kSwing);
-    const float time = kFlightTime + Random::Range(-kFlightTimeSpread, kFlightTimeSpread);
+    const int x = Random::Cosmetic::Range(-kSwing, kSwing);
+    const int y = Random::Cosmetic::Range(-kDip, kSwing);
+    const float time = kFlightTime + Random::Cosmetic::Range(-kFlightTimeSpread, kFlightTimeSpread);
     GameObject& icon = KavoUtils::Instantiate(flight.icon, flight.layer, start);
     icon.AddComponent<ResFly>().InitMeteor(start, start + Vec3(x, y, 0), end, time, flight.hasEffect);
 }

@@ -9,7 +9,7 @@ namespace engine
 
 float ValueRange::Draw() const
 {
-    return min == max ? min : Random::Range(min, max);
+    return min == max ? min : Random::Cosmetic::Range(min, max);
 }
 
 Vec2 EmitterShape::DrawPoint() const
@@ -17,11 +17,11 @@ Vec2 EmitterShape::DrawPoint() const
     if (kind == Kind::Point)
         return Vec2(0);
     if (kind == Kind::Box)
-        return size * Vec2{Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f)};
+        return size * Vec2{Random::Cosmetic::Range(-0.5f, 0.5f), Random::Cosmetic::Range(-0.5f, 0.5f)};
 
-    const float angle = Random::Range(0.0f, 2 * kPi);
+    const float angle = Random::Cosmetic::Range(0.0f, 2 * kPi);
     // The root spreads the points evenly over the disc.
-    const float reach = kind == Kind::Ring ? 1 : std::sqrt(Random::Range(0.0f, 1.0f));
+    const float reach = kind == Kind::Ring ? 1 : std::sqrt(Random::Cosmetic::Range(0.0f, 1.0f));
     return size * reach * Vec2(std::cos(angle), std::sin(angle));
 }
 

@@ -19,7 +19,7 @@ constexpr float kPrewarmStep = 1.0f / 20;
 template <class T>
 T Pick(const std::vector<T>& choices)
 {
-    return choices.empty() ? T{} : choices[Random::Range(0, static_cast<int>(choices.size()))];
+    return choices.empty() ? T{} : choices[Random::Cosmetic::Range(0, static_cast<int>(choices.size()))];
 }
 
 template <class T>

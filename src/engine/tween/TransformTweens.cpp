@@ -47,13 +47,13 @@ std::vector<Vec2> ShakePath(float seconds, const Shake& shake)
 {
     const int swings = std::max(2, static_cast<int>(static_cast<float>(shake.vibrato) * seconds));
     std::vector<Vec2> path(swings + 1, Vec2(0));
-    float degrees = Random::Range(0.0f, 360.0f);
+    float degrees = Random::Cosmetic::Range(0.0f, 360.0f);
     for (int i = 1; i < swings; ++i)
     {
         const float fade = shake.fadeOut ? 1 - static_cast<float>(i - 1) / static_cast<float>(swings) : 1;
         const float angle = degrees * kRadiansPerDegree;
         path[i] = Vec2(std::cos(angle), std::sin(angle)) * shake.strength * fade;
-        degrees += 180 + Random::Range(-shake.randomness, shake.randomness);
+        degrees += 180 + Random::Cosmetic::Range(-shake.randomness, shake.randomness);
     }
     return path;
 }

@@ -111,5 +111,23 @@ TEST_F(SequenceTest, SeedReplaysDrawsThatCoverTheirRange)
     EXPECT_EQ(std::set(draws.begin(), draws.end()), (std::set{-1, 0, 1, 2}));
 }
 
+TEST_F(SequenceTest, CosmeticDrawsReplayWithoutMovingTheGamesDraws)
+{
+    const auto draw = [](int cosmeticPerDraw) {
+        Random::Seed(9);
+        std::pair<std::vector<int>, std::vector<int>> gameAndCosmetic;
+        for (int i = 0; i < 50; ++i)
+        {
+            for (int j = 0; j < cosmeticPerDraw; ++j)
+                gameAndCosmetic.second.push_back(Random::Cosmetic::Range(0, 1000));
+            gameAndCosmetic.first.push_back(Random::Range(0, 1000));
+        }
+        return gameAndCosmetic;
+    };
+    EXPECT_EQ(draw(3).first, draw(0).first);
+    EXPECT_EQ(draw(1).second, draw(1).second);
+    EXPECT_NE(draw(1).second, draw(0).first);
+}
+
 } // namespace
 } // namespace engine
