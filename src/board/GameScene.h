@@ -192,6 +192,7 @@ private:
     void ShowMood();
     void ShowText(float percent);
     void RepeatShowText();
+    void HideText();
     void ShowNormalHitEffect(bool isFinalHit);
     void OfferBoom();
     void OnClickBoom();

@@ -127,6 +127,7 @@ void GameScene::BurstLeftovers(std::string_view boardEffect)
 
 void GameScene::ShowSpecialEnd()
 {
+    HideText(); // the picture says the last words itself, and the board's bubble would peek out behind it
     GameObject& picture = SpawnEffect("UI/Prefabs/UITooltilesEnd", ccUIPop(), Vec3(0), kSpecialEndLife);
     LocalizeTexts(picture);
     auto& icon = picture.FindChild("Frame/EndIcon")->Get<Image>();

@@ -101,6 +101,13 @@ void GameScene::RepeatShowText()
     Obj_Talk->SetActive(true);
 }
 
+void GameScene::HideText()
+{
+    CancelCalls(kTalkCall);
+    if (Obj_Talk)
+        Obj_Talk->SetActive(false);
+}
+
 void GameScene::ShowNormalHitEffect(bool isFinalHit)
 {
     Obj_Spine->Get<Animator>().SetTrigger(kHitTrigger);

@@ -59,6 +59,7 @@ TEST_P(CharacterTest, GoesThroughEveryMoodAndLineWithOneFaceAtATime)
 
     ASSERT_TRUE(WaitUntil([this] { return IsShown("UITooltilesEnd"); }));
     EXPECT_EQ(TextOf("LastWords"), lines.back());
+    EXPECT_FALSE(IsShown("ToolTilesIdea"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CharacterTest, testing::Range(10, 101, 10));
