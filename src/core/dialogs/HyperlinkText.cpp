@@ -47,7 +47,7 @@ std::string HyperlinkText::GetOutputText(std::string_view outputText)
     std::string shown;
     while (const std::optional<LinkMarkup> link = FirstLink(outputText))
     {
-        shown.append(link->before).append("<color=#4B3F9E>");
+        shown.append(link->before).append("<color=blue>");
         m_HrefInfos.push_back({std::string(link->address), DecodeUtf8(shown).size(), DecodeUtf8(link->words).size()});
         shown.append(link->words).append("</color>");
         outputText = link->after;

@@ -1,5 +1,4 @@
-// A text whose links, written "<a href=address>words</a>", are drawn in the interface's dark violet and open when
-// they are tapped.
+// A text whose links, written "<a href=address>words</a>", are blue and open when they are tapped.
 #pragma once
 
 #include "core/Prelude.h"
