@@ -62,11 +62,38 @@ TEST(TextLayoutTest, BreaksLines)
     EXPECT_THAT(LinesOf("well-known", 3.6f), ElementsAre("well-", "known"));
     EXPECT_THAT(LinesOf("mmmmm", 2), ElementsAre("mm", "mm", "m"));
     EXPECT_THAT(LinesOf("ab", 0.01f), ElementsAre("a", "b"));
-    EXPECT_THAT(LinesOf("飞燕草小屋", 3), ElementsAre("飞燕草", "小屋"));
-    EXPECT_THAT(LinesOf("飞燕草，小屋", 3), ElementsAre("飞燕", "草，小", "屋"));
-    EXPECT_THAT(LinesOf("飞燕（草）", 3), ElementsAre("飞燕", "（草）"));
     EXPECT_THAT(LinesOf("one <color=red>two</color>", 4.5f), ElementsAre("one two"));
     EXPECT_THAT(LinesOf("<b></color><color=#12>", 99), ElementsAre("<b></color><color=#12>"));
+}
+
+// Chinese breaks between any two characters, but a line neither starts with closing punctuation nor ends with opening
+// punctuation, and a run of letters or digits stays whole.
+TEST(TextLayoutTest, BreaksChineseByItsRules)
+{
+    const auto joined = [](std::string_view text, float ems) {
+        std::string lines;
+        for (const std::string& line : LinesOf(text, ems))
+            lines += (lines.empty() ? "" : "|") + line;
+        return lines;
+    };
+    for (const char32_t code : std::u32string_view(U"。，、！？：；．）」』》〉】…—”"))
+    {
+        const std::string closing = EncodeUtf8(std::u32string(1, code));
+        EXPECT_EQ(joined("飞燕草" + closing + "小", 3), "飞燕|草" + closing + "小") << "starts a line: " << closing;
+    }
+    for (const char32_t code : std::u32string_view(U"（「『《〈【“"))
+    {
+        const std::string opening = EncodeUtf8(std::u32string(1, code));
+        EXPECT_EQ(joined("飞燕" + opening + "草", 3), "飞燕|" + opening + "草") << "ends a line: " << opening;
+    }
+
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"飞燕草小屋", "飞燕草|小屋"},      {"飞燕草。」小屋", "飞燕|草。」|小屋"}, {"飞燕草——小屋", "飞燕|草——|小屋"},
+        {"飞燕草……小屋", "飞燕|草……|小屋"}, {"飞燕（草）", "飞燕|（草）"},          {"用Wi-Fi玩", "用Wi-|Fi玩"},
+        {"第12关开始", "第12关|开始"},      {"得1200金币", "得|1200|金币"},         {"得１２３金", "得|１２３|金"},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(joined(text, 3), lines) << text << " became " << joined(text, 3);
 }
 
 TEST(TextLayoutTest, KernsPairs)
