@@ -25,13 +25,26 @@ struct FontFile
 {
     const char* path;
     float thickeningShare;
+    // How much wider, in ems, its strokes are drawn at most: a font with only a regular weight is brought near the
+    // lettering's bold. Glyphs of many strokes get less, so that their gaps stay open.
+    float embolden = 0;
 };
 
 constexpr std::array kFallbackChain{
     FontFile{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 1.0f},
-    FontFile{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0.65f},
+    FontFile{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0.65f, 0.05f},
     FontFile{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 0.3f},
 };
+
+// Where a Chinese character's strokes lie, as a share of the em square.
+constexpr float kFaceArea = 0.8f;
+// In ems: so narrow a gap between strokes takes no emboldening.
+constexpr float kNarrowestGap = 0.05f;
+// How much of the rest of a typical gap the emboldening may fill.
+constexpr float kGapShare = 0.6f;
+// How much of the most emboldening every advance grows by. Chinese keeps an even pitch, and a glyph that would reach
+// past its own room grows less sideways.
+constexpr float kWideningShare = 0.4f;
 
 // FreeType counts in 64ths of a pixel.
 constexpr float kSubpixels = 64;
@@ -118,6 +131,27 @@ private:
     glm::vec2 mPen{};
 };
 
+// In font units, about how wide the gaps between a glyph's strokes are. Each gap lies between two edges, so it is the
+// blank part of the face over half the length of the edges.
+float TypicalGap(const FT_Outline& outline, float unitsPerEm)
+{
+    float area = 0;
+    float perimeter = 0;
+    int first = 0;
+    for (const int last : std::span(outline.contours, outline.n_contours))
+    {
+        for (int i = first; i <= last; ++i)
+        {
+            const FT_Vector& from = outline.points[i];
+            const FT_Vector& to = outline.points[i == last ? first : i + 1];
+            area += static_cast<float>(from.x * to.y - to.x * from.y) / 2;
+            perimeter += std::hypot(static_cast<float>(to.x - from.x), static_cast<float>(to.y - from.y));
+        }
+        first = last + 1;
+    }
+    return perimeter > 0 ? (kFaceArea * unitsPerEm * unitsPerEm - std::abs(area)) / (perimeter / 2) : unitsPerEm;
+}
+
 void Grow(std::vector<unsigned char>& coverage, FT_Outline& outline, glm::ivec2 size, float grow)
 {
     const DistanceField distances(outline, size, grow + 1);
@@ -137,11 +171,42 @@ struct Font::Faces
     Owned<FT_FaceRec, FT_Done_Face> outlines;
     Owned<hb_font_t, hb_font_destroy> shaper;
     float unitsPerEm = 1;
+    // In font units: the most that strokes grow by, and what every advance grows by.
+    FT_Pos embolden = 0;
+    FT_Pos widening = 0;
 
     // In font units; valid until the next call.
     FT_Outline* Load(unsigned glyph) const
     {
-        return FT_Load_Glyph(outlines.get(), glyph, FT_LOAD_NO_SCALE) == 0 ? &outlines->glyph->outline : nullptr;
+        if (FT_Load_Glyph(outlines.get(), glyph, FT_LOAD_NO_SCALE) != 0)
+            return nullptr;
+        FT_Outline* outline = &outlines->glyph->outline;
+        if (embolden > 0)
+            Embolden(*outline, outlines->glyph->metrics.horiAdvance);
+        return outline;
+    }
+
+    // Within its advance, widened, so that it never runs into its neighbours.
+    void Embolden(FT_Outline& outline, FT_Pos advance) const
+    {
+        const float spare = TypicalGap(outline, unitsPerEm) - kNarrowestGap * unitsPerEm;
+        const FT_Pos up = std::clamp<FT_Pos>(std::lround(spare * kGapShare), 0, embolden);
+        const FT_Pos left = -widening / 2;
+        const FT_Pos right = advance + widening / 2;
+        FT_BBox ink{};
+        FT_Outline_Get_CBox(&outline, &ink);
+        const FT_Pos sideways = std::clamp<FT_Pos>(ink.xMin - left + right - ink.xMax, 0, up);
+        // Emboldening keeps the left and bottom edges where they were; the glyph is to grow evenly all round.
+        FT_Outline_EmboldenXY(&outline, sideways, up);
+        FT_Outline_Translate(&outline, -sideways / 2, -up / 2);
+        // A sharp corner grows further, and a glyph close to one side may have to move over.
+        FT_Outline_Get_CBox(&outline, &ink);
+        FT_Pos shift = 0;
+        if (ink.xMin < left)
+            shift = std::max<FT_Pos>(std::min(left - ink.xMin, right - ink.xMax), 0);
+        else if (ink.xMax > right)
+            shift = std::min<FT_Pos>(std::max(right - ink.xMax, left - ink.xMin), 0);
+        FT_Outline_Translate(&outline, shift, 0);
     }
 };
 
@@ -151,14 +216,14 @@ const Font* Font::For(char32_t code)
     for (std::size_t i = 0; i < fonts.size(); ++i)
     {
         if (!fonts[i])
-            fonts[i].emplace(kFallbackChain[i].path, kFallbackChain[i].thickeningShare);
+            fonts[i].emplace(kFallbackChain[i].path, kFallbackChain[i].thickeningShare, kFallbackChain[i].embolden);
         if (fonts[i]->Has(code))
             return &*fonts[i];
     }
     return nullptr;
 }
 
-Font::Font(const char* file, float thickeningShare)
+Font::Font(const char* file, float thickeningShare, float embolden)
     : mFaces(std::make_unique<Faces>()), mThickeningShare(thickeningShare)
 {
     FT_Library library = nullptr;
@@ -172,6 +237,8 @@ Font::Font(const char* file, float thickeningShare)
     }
     mFaces->outlines.reset(face);
     mFaces->unitsPerEm = face->units_per_EM;
+    mFaces->embolden = std::lround(embolden * mFaces->unitsPerEm);
+    mFaces->widening = std::lround(embolden * kWideningShare * mFaces->unitsPerEm);
 
     const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file));
     const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
@@ -204,9 +271,10 @@ std::vector<Font::Placement> Font::Place(std::u32string_view run) const
     std::vector<Placement> placements(run.size());
     for (unsigned i = 0; i < count; ++i)
     {
-        placements[glyphs[i].cluster] = {glyphs[i].codepoint,
-                                         static_cast<float>(positions[i].x_advance) / mFaces->unitsPerEm,
-                                         glm::vec2(positions[i].x_offset, positions[i].y_offset) / mFaces->unitsPerEm};
+        const FT_Pos widening = positions[i].x_advance > 0 ? mFaces->widening : 0;
+        placements[glyphs[i].cluster] = {
+            glyphs[i].codepoint, static_cast<float>(positions[i].x_advance + widening) / mFaces->unitsPerEm,
+            glm::vec2(positions[i].x_offset + widening / 2, positions[i].y_offset) / mFaces->unitsPerEm};
     }
     return placements;
 }

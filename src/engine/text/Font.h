@@ -35,7 +35,8 @@ public:
     // The first font of the fallback chain that has the character, or null. Fonts live as long as the process.
     static const Font* For(char32_t code);
 
-    Font(const char* file, float thickeningShare);
+    // `embolden` widens the strokes by up to that many ems, and the advances by as much.
+    Font(const char* file, float thickeningShare, float embolden);
     ~Font();
 
     bool Has(char32_t code) const;

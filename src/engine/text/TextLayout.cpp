@@ -9,8 +9,10 @@ namespace engine
 namespace
 {
 
-constexpr std::u32string_view kNeverFirst = U"，。、！？；：）】》」』”’…～·％,.!?;:)]%";
-constexpr std::u32string_view kNeverLast = U"（【《「『“‘([";
+// Chinese typesetting breaks between any two characters, but keeps closing punctuation off the start of a line and
+// opening punctuation off its end. A dash or an ellipsis is two characters long and stays whole.
+constexpr std::u32string_view kNeverFirst = U"，。、！？；：．）】》」』〉〕］｝〗”’…—～·％,.!?;:)]%";
+constexpr std::u32string_view kNeverLast = U"（【《「『〈〔［｛〖“‘([";
 // Rounding must not wrap a text in a rectangle that was made to its measure.
 constexpr float kWidthTolerance = 0.001f;
 
@@ -19,11 +21,17 @@ bool IsBlank(char32_t code)
     return code == U' ' || code == U'\u3000';
 }
 
+// Full-width letters and digits make words, as Latin ones do.
+bool IsFullWidthAlphanumeric(char32_t code)
+{
+    return (code >= U'０' && code <= U'９') || (code >= U'Ａ' && code <= U'Ｚ') || (code >= U'ａ' && code <= U'ｚ');
+}
+
 // Scripts that are written without blanks, and their punctuation.
 bool IsIdeographic(char32_t code)
 {
     return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
-           (code >= 0xFF00 && code <= 0xFFEF) || (code >= 0x20000 && code <= 0x3FFFF);
+           (code >= 0xFF00 && code <= 0xFFEF && !IsFullWidthAlphanumeric(code)) || (code >= 0x20000 && code <= 0x3FFFF);
 }
 
 bool MayBreakBetween(char32_t before, char32_t after)
