@@ -200,7 +200,7 @@ bool Monkey::ReachLevel()
 
 void Monkey::ChooseStart()
 {
-    if (mOptions.seed % 4 == 0)
+    if (mOptions.seed % 4 == 0 || !mOptions.launch.config.dataDir.empty())
         return;
     const std::string chapter = fmt::format("{:02}", Draw(kChapters) + 1);
     const std::string story = "Player" + chapter + "01";
@@ -366,9 +366,10 @@ void Monkey::CheckFrame()
 {
     const Balances balances = Balances::Saved();
     const std::string fault = mFrame == 1 ? std::string() : FrameFault(mBalances, balances);
-    if (mLedger && (mFrame == 1 || balances != mBalances))
+    if (mLedger)
     {
-        std::fprintf(mLedger, "%lld %s\n", mFrame, balances.Line().c_str());
+        std::fprintf(mLedger, "%lld %lld %s\n", mFrame, static_cast<long long>(Time::UnixSeconds()),
+                     balances.Line().c_str());
         std::fflush(mLedger); // which is as far as a killed process takes it
     }
     mBalances = balances;

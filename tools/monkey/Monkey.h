@@ -21,7 +21,7 @@ struct MonkeyOptions
     LaunchOptions launch;
     // Before this frame, counted over the whole run, the process kills itself.
     long long dieAtFrame = -1;
-    // Where a line of the saved balances is added after each frame that changes them.
+    // Where a line is added after each frame: its number, the wall clock and the saved balances.
     std::string ledgerFile;
     // Where the screen is drawn at a fault.
     std::string shotFile;
@@ -61,7 +61,7 @@ protected:
 
 private:
     int Draw(int count) { return static_cast<int>(mRandom() % static_cast<unsigned>(count)); }
-    // One seed in four starts on a new save, the others at a random point of the story.
+    // On a save of its own, one seed in four starts anew and the others at a random point of the story.
     void ChooseStart();
     engine::Vec2 AnyPoint();
     std::string StuckState() const;

@@ -13,8 +13,7 @@ int main(int argc, char** argv)
     app.add_option("--resources", options.launch.config.resourceDir, "Other packaged assets than this build's")
         ->type_name("DIR");
     app.add_option("--die-at-frame", options.dieAtFrame, "Kills the process before that frame")->type_name("N");
-    app.add_option("--ledger", options.ledgerFile, "Receives the saved balances after each frame that changes them")
-        ->type_name("FILE");
+    app.add_option("--ledger", options.ledgerFile, "Receives the saved balances after each frame")->type_name("FILE");
     app.add_option("--shot", options.shotFile, "Where the screen is drawn at a fault")->type_name("FILE");
     CLI11_PARSE(app, argc, argv);
 
