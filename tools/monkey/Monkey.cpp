@@ -7,6 +7,7 @@
 #include "engine/app/Engine.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Screen.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -224,11 +225,17 @@ std::string Monkey::StuckState() const
     for (const GameObject* button : TappableButtons(*this))
         buttons.push_back(PathOf(*button));
     const Handle<GameScene> board = GameScene::Instance();
-    return fmt::format("No level can be reached from {}{}, where the player can tap {}", ActiveSceneName(),
+    std::string covered;
+    if (const GameObject* top = Raycast(Screen::Size() / 2.0f))
+        for (covered = top->Name(); top->Parent(); top = top->Parent())
+            covered = top->Parent()->Name() + "/" + covered;
+    return fmt::format("No level can be reached from {}{}, where the player can tap {} and the middle of the screen "
+                       "shows {}",
+                       ActiveSceneName(),
                        board ? fmt::format(" (started {}, over {}, {} tiles)", board->IsGameStart, board->IsGameOver,
                                            board->GetTotalRemain())
                              : "",
-                       buttons.empty() ? "nothing" : Join(buttons, ", "));
+                       buttons.empty() ? "nothing" : Join(buttons, ", "), covered.empty() ? "nothing" : covered);
 }
 
 Vec2 Monkey::AnyPoint()
