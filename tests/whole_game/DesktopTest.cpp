@@ -52,14 +52,14 @@ TEST_F(DesktopProgramTest, ItTakesClicksInItsWindowAndEndsCleanlyWhenTheWindowIs
         "$1" --data-dir . --size {}x{} 2>log &
         game=$!
         timeout 60 sh -c 'until grep -qs Paper log; do sleep 0.1; done'
-        sleep 4
+        sleep 5
         eval "$(xdotool search --sync --name 'Larkspur House' getwindowgeometry --shell)"
         click() {{
             xdotool mousemove --window "$WINDOW" $(awk "BEGIN {{ print int($1 * $WIDTH), int($2 * $HEIGHT) }}")
             xdotool mousedown 1 sleep 0.2 mouseup 1
         }}
         click {} {}
-        sleep 2
+        sleep 3
         click {} {}
         sleep 1
         "$2" "$WINDOW"
