@@ -50,14 +50,22 @@ bool IsLevelInPlay(const Driver& driver)
                                [&](const Handle<ItemIconView>& tile) { return driver.IsTappable(tile->Object()); });
 }
 
-std::vector<GameObject*> TappableButtons(const Driver& driver)
+// Those that are enabled, whether or not a tap can reach them.
+std::vector<GameObject*> EnabledButtons()
 {
     std::vector<GameObject*> found;
     for (GameObject* root : RootObjects())
         if (root->IsActive())
             for (Button* button : root->FindAllInTree<Button>(Search::ActiveOnly))
-                if (driver.IsTappable(button->Object()))
+                if (button->IsRunning() && button->IsInteractable())
                     found.push_back(&button->Object());
+    return found;
+}
+
+std::vector<GameObject*> TappableButtons(const Driver& driver)
+{
+    std::vector<GameObject*> found = EnabledButtons();
+    std::erase_if(found, [&](const GameObject* button) { return !driver.IsTappable(*button); });
     return found;
 }
 
@@ -188,13 +196,11 @@ bool Monkey::ReachLevel()
         if (IsLoadingScene() || LoadingScene::Loading())
             continue;
 
-        std::vector<GameObject*> buttons = TappableButtons(*this);
-        if (buttons.empty())
-            continue;
-        std::vector<GameObject*> waysOn = buttons;
-        std::erase_if(waysOn, [](const GameObject* button) { return !IsWayOn(*button); });
-        const std::vector<GameObject*>& choices = waysOn.empty() || Draw(4) == 0 ? buttons : waysOn;
-        Tap(*choices[Draw(static_cast<int>(choices.size()))]);
+        GameObject* button = Draw(4) == 0 ? nullptr : AnyTappable(IsWayOn);
+        if (!button)
+            button = AnyTappable([](const GameObject&) { return true; });
+        if (button)
+            Tap(*button);
     }
     return IsLevelInPlay(*this);
 }
@@ -244,14 +250,29 @@ Vec2 Monkey::AnyPoint()
     return {static_cast<float>(Draw(static_cast<int>(size.x))), static_cast<float>(Draw(static_cast<int>(size.y)))};
 }
 
+GameObject* Monkey::AnyTappable(const std::function<bool(const GameObject&)>& wanted)
+{
+    // Drawn before they are probed, since probing all of them is most of the monkey's work.
+    std::vector<GameObject*> candidates = EnabledButtons();
+    std::erase_if(candidates, [&](const GameObject* button) { return !wanted(*button); });
+    while (!candidates.empty())
+    {
+        const int index = Draw(static_cast<int>(candidates.size()));
+        if (IsTappable(*candidates[index]))
+            return candidates[index];
+        candidates[index] = candidates.back();
+        candidates.pop_back();
+    }
+    return nullptr;
+}
+
 void Monkey::TapSomething()
 {
-    const std::vector<GameObject*> buttons = TappableButtons(*this);
-    if (buttons.empty())
+    GameObject* button = AnyTappable([](const GameObject&) { return true; });
+    if (!button)
         return TapPoint("tap");
-    GameObject& button = *buttons[Draw(static_cast<int>(buttons.size()))];
-    Note("tap " + PathOf(button));
-    Tap(button);
+    Note("tap " + PathOf(*button));
+    Tap(*button);
 }
 
 void Monkey::TapPoint(std::string_view kind)
@@ -272,12 +293,14 @@ void Monkey::MakeEvent()
 {
     static constexpr double kAnswerSeconds[] = {0, 0.5, 3, 30};
     static constexpr double kClockJumps[] = {-86'400, -3600, 45, 600, 1300, 3 * 3600, 26 * 3600, 8 * 86'400};
-    const int roll = Draw(100);
+    // In a level, half of the events are careful, or no level would ever be won.
+    const Handle<GameScene> board = GameScene::Instance();
+    const bool inLevel = board && board->IsGameStart && !board->IsGameOver;
+    const int roll = inLevel && Draw(2) == 0 ? 40 : Draw(100);
     if (roll < 35)
         TapSomething();
     else if (roll < 55)
     {
-        const Handle<GameScene> board = GameScene::Instance();
         const Handle<ItemIconView> tile = board ? bot::CarefulChoice(*board) : Handle<ItemIconView>{};
         if (!tile || !IsTappable(tile->Object()))
             return TapSomething();
@@ -288,13 +311,12 @@ void Monkey::MakeEvent()
         TapPoint("tap");
     else if (roll < 68)
     {
-        const std::vector<GameObject*> buttons = TappableButtons(*this);
-        if (buttons.empty())
+        const GameObject* button = AnyTappable([](const GameObject&) { return true; });
+        if (!button)
             return TapPoint("tap");
-        const GameObject& button = *buttons[Draw(static_cast<int>(buttons.size()))];
         const int frames = Draw(6);
-        Note(fmt::format("double tap {}, {} frames apart", PathOf(button), frames));
-        const Vec2 point = ScreenRect(button).Center();
+        Note(fmt::format("double tap {}, {} frames apart", PathOf(*button), frames));
+        const Vec2 point = ScreenRect(*button).Center();
         TapAt(point);
         Step(frames);
         TapAt(point);
@@ -354,10 +376,13 @@ void Monkey::MakeEvent()
 
 std::string Monkey::Summary() const
 {
-    return fmt::format("{} frames ({:.1f} hours of play), {} restarts, levels reached {} times; at the end: level {}, "
-                       "{} gold, {} crystals, {} tasks done",
-                       mFrame, static_cast<double>(mFrame) / kFramesPerSecond / 3600, mRestarts, mLevelsReached,
-                       mBalances.level, mBalances.gold, mBalances.crystals, mBalances.finishedTasks);
+    return fmt::format(
+        "{} frames ({:.1f} hours of play), {} restarts, {} levels won, {} tasks bought, {} rewarded ads, "
+        "{} purchases; a level reached at each of {} checks; at the end: level {}, {} gold, {} crystals, "
+        "{} tasks done",
+        mFrame, static_cast<double>(mFrame) / kFramesPerSecond / 3600, mRestarts, mLevelsWon, mTasksBought,
+        mRewardedAds, mPurchases, mLevelsReached, mBalances.level, mBalances.gold, mBalances.crystals,
+        mBalances.finishedTasks);
 }
 
 void Monkey::RunFrame()
@@ -396,6 +421,11 @@ std::string Monkey::FrameFault(const Balances& before, const Balances& after)
     if (after.crystals != before.crystals + ReportedChange(events, "drill"))
         return fmt::format("The crystals went from {} to {}, which the game does not account for", before.crystals,
                            after.crystals);
+    mLevelsWon += Reports(events, "qx_get_coins", "level");
+    mTasksBought += Reports(events, "qx_cost_coins", "task");
+    mRewardedAds +=
+        static_cast<int>(std::ranges::count(events, "qx_ad_show_end_rv_success", &ScriptedSdk::AnalyticsEvent::name));
+    mPurchases += Mentions(journal.messages, kPurchaseTaken) && !Mentions(journal.messages, kPurchasePassedOver);
     if (Reports(events, "qx_get_coins", "level") && after.level <= before.level)
         return fmt::format("Level {} paid its reward without moving on", before.level);
     if (Reports(events, "qx_cost_coins", "task") && after.finishedTasks <= before.finishedTasks)

@@ -66,6 +66,8 @@ private:
     engine::Vec2 AnyPoint();
     std::string StuckState() const;
     void MakeEvent();
+    // A button that a tap can reach, drawn from those that the filter takes; null when there is none.
+    engine::GameObject* AnyTappable(const std::function<bool(const engine::GameObject&)>& wanted);
     void TapSomething();
     void TapPoint(std::string_view kind);
     // Keeps a description of the event for a fault's report.
@@ -79,6 +81,11 @@ private:
     long long mFrame = 0;
     int mLevelsReached = 0;
     int mRestarts = 0;
+    // What happened on the way.
+    int mLevelsWon = 0;
+    int mTasksBought = 0;
+    int mRewardedAds = 0;
+    int mPurchases = 0;
     Balances mBalances;
     std::FILE* mLedger = nullptr;
     std::deque<std::string> mRecent;
