@@ -15,6 +15,8 @@ namespace
 constexpr int kMostVisitsHome = 400;
 constexpr int kMostTries = 8;
 constexpr int kMostOffers = 4;
+// Of lives, for two months.
+constexpr int kMostWaits = 1000;
 constexpr const char* kNoThanks[] = {"ButtonClose", "ButtonRefuse"};
 constexpr int kMostTurns = 4000;
 constexpr double kTurnSeconds = 0.25;
@@ -136,13 +138,20 @@ void WholeGameTest::WinNextLevel()
     ASSERT_GT(Player().GetLevel(), level) << "Level " << level << " is lost " << kMostTries << " times";
 }
 
-// A player without lives waits for them.
+// A player without lives waits for them, and for longer after the clock was put back.
 void WholeGameTest::MakeRoomForALife()
 {
-    if (Player().GetLifeCount() > 0 || Player().GetUnLimitTimeSpan() > 0)
-        return;
-    engine::Time::ShiftWallClock(OrlaineTemplate::Lis().at(0)->LifeRecoverTime);
-    Wait(1.5);
+    const int refill = OrlaineTemplate::Lis().at(0)->LifeRecoverTime;
+    constexpr int kRefillsAWait = 4; // less than the time in which all the lives come back
+    const auto noLife = [] {
+        Player().GetLifeTimeSharp(); // the saved count may lag behind the clock
+        return Player().GetLifeCount() == 0 && Player().GetUnLimitTimeSpan() <= 0;
+    };
+    for (int wait = 0; wait < kMostWaits && noLife(); ++wait)
+    {
+        engine::Time::ShiftWallClock(refill * kRefillsAWait);
+        Wait(0.5);
+    }
 }
 
 // Revives with an ad while it is offered, and goes home from the win or from the loss.
