@@ -101,10 +101,10 @@ TEST_F(KillTest, TheSaveLoadsWithWhatWasPaidAndGrantedOnceAndTheStoryCanStillBeF
 
         Launch(OnTheSave(last.wallClock));
         Step();
-        EXPECT_EQ(Balances::Saved(), last.balances);
+        EXPECT_EQ(Balances::Saved().Line(), last.balances.Line());
         Sdk().TakeEvents();
         Wait(kIdleSeconds);
-        EXPECT_EQ(Balances::Saved(), last.balances);
+        EXPECT_EQ(Balances::Saved().Line(), last.balances.Line());
         for (const ScriptedSdk::AnalyticsEvent& event : Sdk().TakeEvents())
             EXPECT_NE(event.name, "qx_get_coins") << "granted on a restart: " << event.Param("method");
         wallClock = static_cast<double>(engine::Time::UnixMilliseconds()) / 1000;

@@ -39,7 +39,6 @@ struct Balances
     static Balances Saved();
     std::string Line() const;
     static std::optional<Balances> Parse(std::string_view line);
-    bool operator==(const Balances&) const = default;
 };
 
 class Monkey : public Harness
