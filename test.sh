@@ -10,3 +10,9 @@ find src tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
 cmake --preset test --log-level=WARNING
 cmake --build --preset test
 ctest --preset test --parallel "$(nproc)" "$@"
+
+# The monkey under the address and undefined-behaviour sanitizers: 20,000 events over four seeds, on the resources
+# of the build above. A fault prints the line that replays it.
+cmake --preset sanitize --log-level=WARNING
+cmake --build --preset sanitize --target monkey
+printf '%s\n' 1 2 3 4 | xargs -P 4 -I SEED build-sanitize/bin/monkey --resources build/resources --seed SEED --events 5000

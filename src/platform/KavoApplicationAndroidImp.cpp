@@ -79,6 +79,13 @@ bool KavoApplicationAndroidImp::IsIncentivizedAdAvailableForTag(const std::strin
 void KavoApplicationAndroidImp::ShowIncentivizedAdForTag(const std::string& tag, RewardCallback completed,
                                                          float maxWaitingtimeForRewards)
 {
+    // Every request is answered once: one that still waits for its ad when the next comes has failed.
+    if (!mRewardHandlers.IsEmpty())
+    {
+        CancelCalls(kFinishRewardedAd);
+        mRewardHandlers.RemoveAll();
+        std::exchange(_lastCompleteIncentivizedADCallback, {})(false);
+    }
     _lastCompleteIncentivizedADCallback = std::move(completed);
     _DelayCompleted = maxWaitingtimeForRewards;
     mRewardHandlers.RemoveAll();

@@ -16,6 +16,8 @@ public:
         mRemovals.push_back([&event, id = event.Add(owner, std::move(handler))] { event.Remove(id); });
     }
 
+    bool IsEmpty() const { return mRemovals.empty(); }
+
     void RemoveAll()
     {
         for (const auto& remove : mRemovals)

@@ -45,6 +45,22 @@ TEST_F(AdsTest, ARewardedAdAnswersOnceWhateverTheOrderOfTheSdksAnswers)
     }
 }
 
+TEST_F(AdsTest, ARequestWhileAnotherWaitsEndsTheOneThatWaitsUnrewarded)
+{
+    Boot();
+    Sdk().Override("ShowIncentivizedAdForTag");
+    std::vector<std::string> results;
+    for (const char* request : {"first", "second"})
+        App().ShowIncentivizedAd(
+            {kUnowned, [&, request](bool rewarded) { results.push_back(fmt::format("{} {}", request, rewarded)); }});
+    EXPECT_THAT(results, testing::ElementsAre("first false"));
+
+    Sdk().Answer("callback_didCompleteAdWithTag", {}, 1);
+    Sdk().Answer("callback_didHideAdWithTag", {}, 1);
+    Wait(6);
+    EXPECT_THAT(results, testing::ElementsAre("first false", "second true"));
+}
+
 TEST_F(AdsTest, AnInterstitialSilencesTheGameAndCompletesWhenItCloses)
 {
     Boot();
