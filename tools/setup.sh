@@ -13,7 +13,7 @@ play_packages=(
 
 test_packages=(
     clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev default-jdk-headless
-    xvfb xauth xdotool x11-utils ffmpeg openssl libssl-dev
+    xvfb xauth xdotool x11-utils libx11-dev ffmpeg openssl libssl-dev
 )
 
 install_missing() {
