@@ -7,6 +7,7 @@
 #include "engine/graphics/SkylinePacker.h"
 
 #include <deque>
+#include <optional>
 
 namespace engine
 {
@@ -58,6 +59,11 @@ public:
     Region White(Sheet* preferred);
 
     void MarkUsed(Sheet& sheet) const { sheet.lastUsedFrame = mFrame; }
+    // Until the next call, pictures that are read from their files stop for the frame once they have taken that many
+    // seconds in it, and are read in the frames that follow; without a limit they never stop.
+    void LimitLoading(std::optional<double> seconds);
+    bool MayLoad() const { return !mLoadingLimit || mLoadingTime < *mLoadingLimit; }
+    void CountLoading(double seconds) { mLoadingTime += seconds; }
     // Drops the sheets that have been unused for longest, while there are more than the budget allows.
     void EndFrame();
     void Clear();
@@ -72,6 +78,8 @@ private:
     std::deque<Sheet> mSheets;
     unsigned mFrame = 0;
     bool mHeapHasSlack = false;
+    std::optional<double> mLoadingLimit;
+    double mLoadingTime = 0;
 };
 
 } // namespace engine

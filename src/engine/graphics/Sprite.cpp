@@ -6,6 +6,8 @@
 
 #include <glm/common.hpp>
 
+#include <chrono>
+
 namespace engine
 {
 namespace
@@ -56,8 +58,12 @@ const Region* Sprite::Resolve(const PictureRequest& request) const
         if (levels[level].IsResident())
             return &levels[level];
 
-    if (!mUnreadable)
-        Load(levels, wanted, request);
+    SheetCache& cache = SheetCache::Instance();
+    if (mUnreadable || !cache.MayLoad())
+        return nullptr;
+    const auto start = std::chrono::steady_clock::now();
+    Load(levels, wanted, request);
+    cache.CountLoading(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return mUnreadable ? nullptr : Resolve(request);
 }
 

@@ -96,6 +96,21 @@ TEST_F(ImageTest, UnloadedPixelsComeBack)
     EXPECT_TRUE(picture.pixels == before.pixels);
 }
 
+TEST_F(ImageTest, AFrameThatHasSpentItsTimeOnReadingPicturesLeavesTheRestForLater)
+{
+    Show(R"(<Object><Image sprite="Test/red"/></Object>)");
+    SheetCache& cache = SheetCache::Instance();
+    cache.LimitLoading(0);
+    EXPECT_EQ(LoadSprite("Test/corner")->Resolve({}), nullptr);
+    EXPECT_NE(LoadSprite("Test/red")->Resolve({}), nullptr) << "what is resident still shows";
+    cache.LimitLoading(1);
+    EXPECT_NE(LoadSprite("Test/corner")->Resolve({}), nullptr);
+
+    cache.LimitLoading(0);
+    Show(R"(<Object><Image sprite="Test/frame"/></Object>)");
+    EXPECT_EQ(At(0, 0), kBlue) << "a capture waits for every picture";
+}
+
 TEST_F(ImageTest, MeshIsRebuiltOnlyForWhatChangesIt)
 {
     struct Underline : MeshModifier
