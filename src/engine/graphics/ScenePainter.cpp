@@ -11,8 +11,9 @@ namespace
 {
 
 constexpr Pixel kBarColor{26, 20, 46, 255};
-// A window's frame reads no more pictures once it has spent this long on them, so that a panel with big pictures does
-// not stall a frame: the rest show a frame or two later. A scene's first frame waits for all of its pictures.
+// A window's frame does not wait for pictures to be read from their files, and takes in no more of those that have been
+// read once it has spent this long on them: a panel of big pictures shows them a frame or two late instead of stalling
+// the frame. A scene's first frame waits for all of its pictures.
 constexpr double kLoadingPerFrameSeconds = 0.004;
 
 Pixel BackgroundOf(const Camera* camera)

@@ -59,9 +59,10 @@ public:
     Region White(Sheet* preferred);
 
     void MarkUsed(Sheet& sheet) const { sheet.lastUsedFrame = mFrame; }
-    // Until the next call, pictures that are read from their files stop for the frame once they have taken that many
-    // seconds in it, and are read in the frames that follow; without a limit they never stop.
+    // Until the next call, pictures are read from their files on other threads, and those read stop being taken in for
+    // the frame once they have taken that many seconds of it; without a limit each picture is read when it is wanted.
     void LimitLoading(std::optional<double> seconds);
+    bool IsLoadingLimited() const { return mLoadingLimit.has_value(); }
     bool MayLoad() const { return !mLoadingLimit || mLoadingTime < *mLoadingLimit; }
     void CountLoading(double seconds) { mLoadingTime += seconds; }
     // Drops the sheets that have been unused for longest, while there are more than the budget allows.
