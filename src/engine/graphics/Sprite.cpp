@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 
 #include <chrono>
+#include <mutex>
 
 namespace engine
 {
@@ -70,7 +71,12 @@ const Region* Sprite::Resolve(const PictureRequest& request) const
     if (mUnreadable)
         return nullptr;
     if (cache.IsLoadingLimited() && !mReading.valid())
-        mReading = std::async(std::launch::async, [this] { return Read(true); });
+        mReading = std::async(std::launch::async, [this] {
+            // One at a time, so that a panel of big pictures does not hold all their decoding buffers at once.
+            static std::mutex oneReader;
+            const std::scoped_lock reading(oneReader);
+            return Read(true);
+        });
     const bool waits =
         cache.IsLoadingLimited() && mReading.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     if (waits || !cache.MayLoad())
