@@ -11,6 +11,10 @@ namespace
 {
 
 constexpr Pixel kBarColor{26, 20, 46, 255};
+// A window's frame does not wait for pictures to be read from their files, and takes in no more of those that have been
+// read once it has spent this long on them: a panel of big pictures shows them a frame or two late instead of stalling
+// the frame. A scene's first frame waits for all of its pictures.
+constexpr double kLoadingPerFrameSeconds = 0.004;
 
 Pixel BackgroundOf(const Camera* camera)
 {
@@ -39,6 +43,7 @@ void DrawObject(Batch& batch, const DrawParts& parts, const DrawState& state)
 ScenePainter::ScenePainter()
 {
     UnloadingAssets().Add(kUnowned, [] { SheetCache::Instance().Clear(); });
+    SceneChanging().Add(kUnowned, [this] { mSceneIsNew = true; });
 }
 
 ScenePainter::~ScenePainter()
@@ -63,6 +68,7 @@ const Batch& ScenePainter::Collect(Vec2 targetSize, const Camera* onlyCamera)
 void ScenePainter::DrawToWindow(const Rect& area)
 {
     SheetCache& cache = SheetCache::Instance();
+    cache.LimitLoading(std::exchange(mSceneIsNew, false) ? std::nullopt : std::optional(kLoadingPerFrameSeconds));
     Collect(area.Size(), nullptr);
     cache.GetDevice().BeginWindow(area.min, area.Size(), BackgroundOf(Camera::Main()), kBarColor);
     mBatch.Submit(cache);
@@ -74,6 +80,7 @@ Bitmap ScenePainter::DrawToBitmap(glm::ivec2 size, const Camera* onlyCamera)
 {
     SheetCache& cache = SheetCache::Instance();
     Device& device = cache.GetDevice();
+    cache.LimitLoading(std::nullopt);
     Collect(size, onlyCamera);
     device.BeginBitmap(size, BackgroundOf(onlyCamera ? onlyCamera : Camera::Main()));
     mBatch.Submit(cache);

@@ -25,6 +25,7 @@ public:
 private:
     SceneWalk mWalk;
     Batch mBatch;
+    bool mSceneIsNew = true;
 };
 
 } // namespace engine

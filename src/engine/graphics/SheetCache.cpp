@@ -130,6 +130,12 @@ Region SheetCache::White(Sheet* preferred)
     return RegionOf(*preferred, glm::vec2(kWhiteSide / 2), {0, 0});
 }
 
+void SheetCache::LimitLoading(std::optional<double> seconds)
+{
+    mLoadingLimit = seconds;
+    mLoadingTime = 0;
+}
+
 void SheetCache::EndFrame()
 {
     ++mFrame;

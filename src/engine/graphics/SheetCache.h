@@ -8,6 +8,7 @@
 #include "engine/graphics/SkylinePacker.h"
 
 #include <deque>
+#include <optional>
 
 namespace engine
 {
@@ -62,6 +63,12 @@ public:
     Region White(Sheet* preferred);
 
     void MarkUsed(Sheet& sheet) const { sheet.lastUsedFrame = mFrame; }
+    // Until the next call, pictures are read from their files on other threads, and those read stop being taken in for
+    // the frame once they have taken that many seconds of it; without a limit each picture is read when it is wanted.
+    void LimitLoading(std::optional<double> seconds);
+    bool IsLoadingLimited() const { return mLoadingLimit.has_value(); }
+    bool MayLoad() const { return !mLoadingLimit || mLoadingTime < *mLoadingLimit; }
+    void CountLoading(double seconds) { mLoadingTime += seconds; }
     // Drops the sheets that have been unused for longest, while there are more than the budget allows.
     void EndFrame();
     void Clear();
@@ -80,6 +87,8 @@ private:
     std::deque<Sheet> mSheets;
     unsigned mFrame = 0;
     bool mHeapHasSlack = false;
+    std::optional<double> mLoadingLimit;
+    double mLoadingTime = 0;
 };
 
 } // namespace engine

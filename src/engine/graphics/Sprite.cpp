@@ -6,6 +6,9 @@
 
 #include <glm/common.hpp>
 
+#include <chrono>
+#include <mutex>
+
 namespace engine
 {
 namespace
@@ -39,13 +42,21 @@ Sprite::Sprite(Description description) : mDescription(std::move(description))
 
 std::optional<Bitmap> Sprite::ReadPixels() const
 {
+    std::optional<Bitmap> pixels = Read(false);
+    if (!pixels)
+        LogError("Cannot read the sprite {}", mDescription.file);
+    return pixels;
+}
+
+std::optional<Bitmap> Sprite::Read(bool premultiplied) const
+{
     const std::optional<Bitmap> trimmed = Bitmap::LoadPng(mDescription.file);
     if (!trimmed || glm::ivec2(trimmed->width, trimmed->height) != mDescription.trimSize)
-    {
-        LogError("Cannot read the sprite {}", mDescription.file);
         return std::nullopt;
-    }
-    return trimmed->Placed(mPixelSize.x, mPixelSize.y, mMargin.x, mMargin.y);
+    Bitmap placed = trimmed->Placed(mPixelSize.x, mPixelSize.y, mMargin.x, mMargin.y);
+    if (premultiplied)
+        placed.Premultiply();
+    return placed;
 }
 
 const Region* Sprite::Resolve(const PictureRequest& request) const
@@ -56,9 +67,32 @@ const Region* Sprite::Resolve(const PictureRequest& request) const
         if (levels[level].IsResident())
             return &levels[level];
 
-    if (!mUnreadable)
-        Load(levels, wanted, request);
-    return mUnreadable ? nullptr : Resolve(request);
+    SheetCache& cache = SheetCache::Instance();
+    if (mUnreadable)
+        return nullptr;
+    if (cache.IsLoadingLimited() && !mReading.valid())
+        mReading = std::async(std::launch::async, [this] {
+            // One at a time, so that a panel of big pictures does not hold all their decoding buffers at once.
+            static std::mutex oneReader;
+            const std::scoped_lock reading(oneReader);
+            return Read(true);
+        });
+    const bool waits =
+        cache.IsLoadingLimited() && mReading.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (waits || !cache.MayLoad())
+        return nullptr;
+
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<Bitmap> bitmap = mReading.valid() ? mReading.get() : Read(true);
+    mUnreadable = !bitmap;
+    if (mUnreadable)
+    {
+        LogError("Cannot read the sprite {}", mDescription.file);
+        return nullptr;
+    }
+    Load(std::move(*bitmap), levels, wanted, request);
+    cache.CountLoading(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return Resolve(request);
 }
 
 int Sprite::LevelFor(float pixelsPerUnit) const
@@ -70,15 +104,10 @@ int Sprite::LevelFor(float pixelsPerUnit) const
     return level;
 }
 
-void Sprite::Load(Levels& levels, int wanted, const PictureRequest& request) const
+void Sprite::Load(Bitmap bitmap, Levels& levels, int wanted, const PictureRequest& request) const
 {
-    std::optional<Bitmap> bitmap = ReadPixels();
-    mUnreadable = !bitmap;
-    if (mUnreadable)
-        return;
-    bitmap->Premultiply();
     if (request.gray)
-        bitmap->Desaturate();
+        bitmap.Desaturate();
 
     // What pops up from nothing is about to be wanted at its native size: one reading of the file serves both.
     const int finest = std::min(wanted, LevelFor(request.pixelsPerCanvasUnit));
@@ -91,10 +120,10 @@ void Sprite::Load(Levels& levels, int wanted, const PictureRequest& request) con
     for (int level = 0; level <= coarsest; ++level)
     {
         if (level > 0)
-            bitmap = bitmap->Halved();
+            bitmap = bitmap.Halved();
         if ((level == finest || level == wanted || (allLevels && level > finest)) && !levels[level].IsResident())
             levels[level] =
-                SheetCache::Instance().Add(*bitmap, Vec2(0), Vec2(mPixelSize) / static_cast<float>(1 << level), kind);
+                SheetCache::Instance().Add(bitmap, Vec2(0), Vec2(mPixelSize) / static_cast<float>(1 << level), kind);
     }
 }
 

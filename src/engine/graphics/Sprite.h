@@ -2,15 +2,15 @@
 // way to keep one; its pixels are loaded when it is first drawn.
 #pragma once
 
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Picture.h"
 #include "engine/scene/Fields.h"
 
 #include <array>
+#include <future>
 
 namespace engine
 {
-
-struct Bitmap;
 
 class Sprite final : public Picture
 {
@@ -52,7 +52,9 @@ private:
     using Levels = std::array<Region, kLevels>;
 
     int LevelFor(float pixelsPerUnit) const;
-    void Load(Levels& levels, int wanted, const PictureRequest& request) const;
+    // It logs nothing, so that another thread may call it.
+    std::optional<Bitmap> Read(bool premultiplied) const;
+    void Load(Bitmap bitmap, Levels& levels, int wanted, const PictureRequest& request) const;
 
     Rect mPainted;
     mutable Levels mColored;
@@ -61,6 +63,8 @@ private:
     glm::ivec2 mPixelSize;
     mutable Levels mGray;
     mutable bool mUnreadable = false;
+    // A window's frame does not wait for the file: it is read on another thread while frames go on without it.
+    mutable std::future<std::optional<Bitmap>> mReading;
 };
 
 // "UI/icon_gold" is the sprite "icon_gold" of the atlas "UI". Null when there is none.

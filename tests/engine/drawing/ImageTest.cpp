@@ -8,6 +8,7 @@
 #include "engine/graphics/SpriteAtlas.h"
 
 #include <random>
+#include <thread>
 
 namespace engine
 {
@@ -94,6 +95,30 @@ TEST_F(ImageTest, UnloadedPixelsComeBack)
     EXPECT_EQ(SheetCache::Instance().ResidentBytes(), 0u);
     Redraw();
     EXPECT_TRUE(picture.pixels == before.pixels);
+}
+
+TEST_F(ImageTest, AWindowsFrameDoesNotWaitForPicturesToBeRead)
+{
+    Show(R"(<Object><Image sprite="Test/red"/></Object>)");
+    SheetCache& cache = SheetCache::Instance();
+    const Sprite& corner = *LoadSprite("Test/corner");
+    cache.LimitLoading(1);
+    EXPECT_EQ(corner.Resolve({}), nullptr);
+    EXPECT_NE(LoadSprite("Test/red")->Resolve({}), nullptr) << "what is resident still shows";
+    const auto shows = [&] {
+        for (int frame = 0; frame < 500 && !corner.Resolve({}); ++frame)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return corner.Resolve({}) != nullptr;
+    };
+    EXPECT_TRUE(shows());
+
+    const Sprite& frame = *LoadSprite("Test/frame");
+    cache.LimitLoading(0);
+    EXPECT_EQ(frame.Resolve({}), nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(frame.Resolve({}), nullptr) << "a frame that has spent its time takes in nothing";
+    Show(R"(<Object><Image sprite="Test/frame"/></Object>)");
+    EXPECT_EQ(At(0, 0), kBlue) << "a capture waits for every picture";
 }
 
 TEST_F(ImageTest, MeshIsRebuiltOnlyForWhatChangesIt)
