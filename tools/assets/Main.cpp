@@ -3,6 +3,12 @@
 
 #include <iostream>
 
+// librsvg's font look-up keeps its caches to the end of the process; a sanitized build would call that a leak.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 namespace
 {
 
