@@ -1,4 +1,5 @@
 // The board at its largest: seven full layers of 8 x 8.
+#include "MeasureDrawing.h"
 #include "board/GameScene.h"
 #include "data/PlayerData.h"
 #include "engine/graphics/Screen.h"
@@ -63,10 +64,7 @@ void DrawBoardInPlay(benchmark::State& state)
     FullBoard game;
     game.Tap("Tips");
     game.Wait(0.25);
-    Screen::Capture(); // loads the pictures
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Screen::Capture());
-    state.counters["draw_calls"] = Screen::DrawCalls();
+    MeasureDrawing(state);
 }
 BENCHMARK(DrawBoardInPlay)->Unit(benchmark::kMillisecond);
 

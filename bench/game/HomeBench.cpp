@@ -1,4 +1,5 @@
 // The home at its fullest: the first room with all its clutter, and every button of the display.
+#include "MeasureDrawing.h"
 #include "core/Prelude.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SheetCache.h"
@@ -59,10 +60,7 @@ void DrawHome(benchmark::State& state)
     FullHome game;
     game.Enter();
     game.Wait(1);
-    Screen::Capture();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Screen::Capture());
-    state.counters["draw_calls"] = Screen::DrawCalls();
+    MeasureDrawing(state);
 }
 BENCHMARK(DrawHome)->Unit(benchmark::kMillisecond);
 
@@ -80,10 +78,7 @@ void DrawHomeAtItsBusiest(benchmark::State& state)
     game.Wait(1.2);
     game.Tap("UITaskReward/ButtonClose");
     game.Wait(1.3);
-    Screen::Capture();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Screen::Capture());
-    state.counters["draw_calls"] = Screen::DrawCalls();
+    MeasureDrawing(state);
 }
 BENCHMARK(DrawHomeAtItsBusiest)->Unit(benchmark::kMillisecond);
 
