@@ -36,6 +36,21 @@ TEST_F(BoardTest, TilesWaitForTheBannerAndThenGatherByKind)
     ExpectAtRest();
 }
 
+TEST_F(BoardTest, ATileAnswersInTheFrameOfTheTapWhereItIsDrawn)
+{
+    Play();
+    GameObject& tile = Board().BoardTiles().front()->Object();
+    const Rect drawn = ScreenRect(tile);
+    Press(drawn.Center());
+    EXPECT_EQ(CountSounds("2005"), 0);
+
+    Release();
+    EXPECT_EQ(Board().EliminateList.size(), 1u);
+    EXPECT_EQ(&Board().EliminateList.front()->Object(), &tile);
+    EXPECT_EQ(CountSounds("2005"), 1);
+    EXPECT_NE(ScreenRect(tile).Center(), drawn.Center()) << "the tile waits a frame before it moves";
+}
+
 TEST_F(BoardTest, ACoveredTileIsFreedByTheTapOnItsCover)
 {
     TrialLevel level{.layout = TrialLevel::Stack(3, 2), .faceDown = "9"};
