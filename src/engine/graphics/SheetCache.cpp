@@ -20,6 +20,7 @@ constexpr int kWhiteSide = 4;
 constexpr std::size_t kBudgetBytes = std::size_t{72} << 20;
 // Even over budget, what was drawn this recently stays: it is probably blinking, not gone.
 constexpr unsigned kGraceFrames = 120;
+constexpr int kLeastBlockFromSystem = 256 << 10; // bytes
 
 Region RegionOf(Sheet& sheet, glm::vec2 origin, glm::vec2 size)
 {
@@ -48,6 +49,15 @@ SheetCache& SheetCache::Instance()
     // Never destroyed: at exit the graphics driver has shut down before a static's destructor could talk to it.
     static SheetCache& cache = *std::make_unique<SheetCache>().release();
     return cache;
+}
+
+SheetCache::SheetCache()
+{
+    // Pictures are decoded, copied and handed to the device in blocks of megabytes. By default the allocator keeps
+    // each such block in its heap once one of that size has been freed, so that reading a scene's pictures left tens
+    // of megabytes behind until the frame's end, and a page growing in that frame came on top of them. From a fixed
+    // size on, blocks come from the system and go back to it as soon as they are freed.
+    mallopt(M_MMAP_THRESHOLD, kLeastBlockFromSystem);
 }
 
 Device& SheetCache::GetDevice()

@@ -44,6 +44,7 @@ class SheetCache
 public:
     // It lives as long as the process: one device serves every run of the engine.
     static SheetCache& Instance();
+    SheetCache();
 
     // Opens a device without a window when there is none yet.
     Device& GetDevice();
