@@ -9,6 +9,11 @@ namespace larkspur
 using engine::EnumName;
 using engine::ParseEnum;
 
+// Holds nothing: the enumerations stand at namespace level beside it.
+class EnumDefine
+{
+};
+
 // The slots of a room. A slot's images are named after it, up to the first "_".
 enum class EnumDecorateType
 {

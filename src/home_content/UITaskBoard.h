@@ -52,7 +52,7 @@ private:
 
     // Every row of the last build, also those that have gone since.
     std::vector<Handle<GameObject>> ObjTaskItemList;
-    // Keeps the place of a lifted row.
+    // Keeps the place of the row that the second step lifts.
     Handle<GameObject> TempObj;
 
     Cached<Text> ccTaskTarget_Text{this, "TaskTarget"};

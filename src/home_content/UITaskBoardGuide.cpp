@@ -42,10 +42,14 @@ void UITaskBoard::LiftFirstRow()
     if (!row || row->Parent() != &ccTaskGroup())
         return;
 
-    SetRowButtonsEnabled(true);
-    TempObj = row->Clone(&ccTaskGroup());
-    TempObj->SetAsFirstSibling();
-    TempObj->Get<TaskItem>().Button_Task->SetEnabled(false);
+    // The second step built its rows disabled, and keeps the lifted row's slot at the top of the list.
+    if (!Hub().CheckHasGuide(EnumGuidePoint::Guide_MainTask))
+    {
+        SetRowButtonsEnabled(true);
+        TempObj = row->Clone(&ccTaskGroup());
+        TempObj->SetAsFirstSibling();
+        TempObj->Get<TaskItem>().Button_Task->SetEnabled(false);
+    }
 
     StoreScene& home = *StoreScene::Instance();
     home.ccGuideMaskPoint().SetActive(true);
@@ -60,10 +64,18 @@ void UITaskBoard::ItemBackTransfrom()
     if (!row)
         return;
 
-    if (TempObj)
-        TempObj->Destroy();
     row->SetParent(&ccTaskGroup());
-    row->SetAsFirstSibling();
+    if (Hub().CheckHasGuide(EnumGuidePoint::Guide_MainTask))
+    {
+        // The rows follow their hidden template in the order they were built.
+        row->SetSiblingIndex(ccTaskItem().SiblingIndex() + 1);
+    }
+    else
+    {
+        if (TempObj)
+            TempObj->Destroy();
+        row->SetAsFirstSibling();
+    }
 
     StoreScene& home = *StoreScene::Instance();
     home.ccGuideMaskPoint().SetActive(false);

@@ -6,6 +6,8 @@
 #include "home_content/UITaskReward.h"
 #include "level_panels/UIGame.h"
 
+#include <glm/geometric.hpp>
+
 namespace larkspur
 {
 
@@ -208,6 +210,32 @@ TEST_F(TaskBoard, TheTutorialLiftsTheFirstRowAndATapPutsItBack)
     Tap(ButtonOfRow(0));
     EXPECT_EQ(Home().IsInTask, "0101002");
     EXPECT_THAT(TextsOf("Price"), ElementsAre("50"));
+}
+
+TEST_F(TaskBoard, TheFirstStepLiftsTheRowFromItsPlaceAndLeavesNoCopyBehind)
+{
+    GoHome([] {});
+    OpenBoard(0.45);
+    GameObject& row = Board().AllTaskItemDic.at(0).second->Object();
+    GameObject& list = Get("TaskGroup");
+    ASSERT_EQ(row.Parent(), &list);
+    const Rect place = ScreenRect(row);
+    const auto isInPlace = [&] {
+        const Rect now = ScreenRect(row);
+        return glm::distance(now.min, place.min) < 0.5f && glm::distance(now.max, place.max) < 0.5f;
+    };
+
+    Wait(0.5);
+    EXPECT_TRUE(row.IsWithin(Home().ccGuideMaskPoint()));
+    EXPECT_TRUE(isInPlace());
+    EXPECT_THAT(TextsOf("Price"), ElementsAre("100"));
+    EXPECT_EQ(std::ranges::count_if(list.Children(), &GameObject::IsActiveSelf), 0);
+
+    Tap(ButtonOfRow(0));
+    EXPECT_EQ(row.Parent(), &list);
+    EXPECT_TRUE(isInPlace());
+    EXPECT_THAT(TextsOf("Price"), ElementsAre("100"));
+    SeeTaskThrough();
 }
 
 TEST_F(TaskBoard, APlayerWhoIsQuickerThanTheTutorialIsNotLeftUnderItsVeil)

@@ -137,6 +137,7 @@ Sequence MoreGameGroup::FetchMoreGame()
 
 void MoreGameGroup::RetryFetch()
 {
+    Log("no promotion to show yet; asking again later");
     CallAfter("OnFetchMoreGame", static_cast<float>(mNextFetchDelay.Take()), [this] { OnFetchMoreGame(); });
 }
 
@@ -180,7 +181,10 @@ Sequence MoreGameGroup::DownloadVideo()
     if (!transfer.Response().Failed() && WriteFileAtomically(material.videoFile, transfer.Response().body))
         SetState(MoreGameState::Completed);
     else
+    {
+        Log("the video is not on disk yet; downloading it again later");
         CallAfter("OnDownloadVideo", static_cast<float>(mNextFetchDelay.Take()), [this] { OnDownloadVideo(); });
+    }
 }
 
 } // namespace larkspur

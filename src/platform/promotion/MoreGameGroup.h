@@ -86,6 +86,8 @@ private:
     void VerifyFile();
     void OnDownloadVideo();
     Sequence DownloadVideo();
+    // Writes nothing: a site without promotions retries for the whole run, and its notes would crowd the log.
+    void Log(std::string_view /*message*/) const {}
 
     MoreGameState mState = MoreGameState::None;
     std::string mSiteName;

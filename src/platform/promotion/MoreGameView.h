@@ -1,6 +1,7 @@
 // The views of a promotion: its video in a loop, and a tap that opens the promoted game's store page.
 #pragma once
 
+#include "core/KavoUtils.h"
 #include "platform/promotion/MoreGameGroup.h"
 
 namespace engine
@@ -31,13 +32,24 @@ protected:
     // Does nothing when the template has no such text.
     void SetText(std::string_view nodeName, const std::string& text);
     // A node that the template must hold.
-    GameObject& RequiredNode(std::string_view name) const { return *Handle(Object().FindDescendant(name)); }
+    GameObject& RequiredNode(std::string_view name) const { return *Handle(FindAll(Object(), name)); }
 
     template <class T>
     T* FindComponent(std::string_view name) const
     {
-        const GameObject* node = Object().FindDescendant(name);
+        const GameObject* node = FindAll(Object(), name);
         return node ? node->Find<T>() : nullptr;
+    }
+
+    // Among the direct children only.
+    static GameObject* Find(Handle<GameObject> parent, std::string_view name)
+    {
+        return KavoUtils::FindGameObjectByName(parent, name);
+    }
+    // Direct children first, then each child's subtree in order; never the parent itself.
+    static GameObject* FindAll(Handle<GameObject> parent, std::string_view name)
+    {
+        return KavoUtils::FindGameObjectByNameInAllChildren(parent, name);
     }
 
 private:
