@@ -2,7 +2,7 @@
 
 play_packages=(
     g++ cmake ninja-build pkg-config ccache mold
-    libsdl2-dev libpng-dev libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
+    libsdl2-dev libx11-dev libpng-dev libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
     libfreetype-dev libfribidi-dev libharfbuzz-dev fonts-quicksand fonts-wqy-microhei fonts-dejavu-core
     libopenal-dev libvorbis-dev
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
@@ -13,7 +13,7 @@ play_packages=(
 
 test_packages=(
     clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev default-jdk-headless
-    xvfb xauth xdotool x11-utils libx11-dev ffmpeg openssl libssl-dev
+    xvfb xauth xdotool x11-utils ffmpeg openssl libssl-dev
 )
 
 install_missing() {

@@ -79,7 +79,7 @@ public:
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         // Waiting for the display costs no CPU, only time.
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-        engine::OpenDesktop();
+        engine::OpenDesktop("bench_game");
         LaunchGame("");
     }
 

@@ -8,6 +8,9 @@
 namespace
 {
 
+// The program's name, which begins each line of its own on standard error.
+constexpr const char* kProgram = "larkspur";
+
 void Play(engine::EngineConfig config, const std::string& scene)
 {
     config.resourceDir = engine::BuiltResourceDir();
@@ -16,7 +19,7 @@ void Play(engine::EngineConfig config, const std::string& scene)
 
     engine::Engine run(std::move(config));
     larkspur::RequireScene(scene);
-    engine::OpenDesktop();
+    engine::OpenDesktop(kProgram);
     larkspur::LaunchGame(scene);
     engine::RunMainLoop(run, "UI/app_icon");
 }
@@ -27,7 +30,7 @@ int main(int argc, char** argv)
 {
     engine::EngineConfig config{.title = "Larkspur House", .headless = false};
     std::string scene;
-    CLI::App app("Larkspur House: match tiles, and bring an old guesthouse back to life.", "larkspur");
+    CLI::App app("Larkspur House: match tiles, and bring an old guesthouse back to life.", kProgram);
     larkspur::AddCommonOptions(app, config, scene);
     CLI11_PARSE(app, argc, argv);
 
@@ -38,7 +41,7 @@ int main(int argc, char** argv)
     }
     catch (const std::exception& error)
     {
-        std::cerr << "larkspur: " << error.what() << '\n';
+        std::cerr << kProgram << ": " << error.what() << '\n';
         return EXIT_FAILURE;
     }
 }

@@ -8,6 +8,9 @@
 
 #include <SDL_events.h>
 #include <SDL_hints.h>
+#include <X11/Xlib.h>
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -22,6 +25,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::nanoseconds kFramePeriod{1'000'000'000 / 60 + 1};
 constexpr int kIdleWaitMilliseconds = 500;
+
+// The name that begins the line on standard error when the display is lost.
+std::string gProgram;
 
 Vec2 ToScreen(int x, int y)
 {
@@ -121,6 +127,17 @@ private:
     Clock::time_point mNextFrame = mLastFrame;
 };
 
+// Xlib calls this when the connection to the X server breaks, and exit() if it returns. The exit handlers would then
+// close the window through SDL, which waits on the dead connection for ever. Every frame's writes are committed at its
+// end and the kernel drops the folder's lock with the process, so ending here loses only the frame in progress.
+int EndWithoutDisplay(Display* display)
+{
+    const std::string line =
+        fmt::format("{}: the display {} was lost, so the game has ended\n", gProgram, DisplayString(display));
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+    _exit(EXIT_FAILURE);
+}
+
 } // namespace
 
 std::string BuiltResourceDir()
@@ -138,8 +155,11 @@ std::string UserDataDir(std::string_view name)
     throw std::runtime_error("Neither XDG_DATA_HOME nor HOME is set, so there is nowhere to save");
 }
 
-void OpenDesktop()
+void OpenDesktop(std::string_view program)
 {
+    gProgram = program;
+    // Before SDL connects: Xlib puts in its own handler only where none is set.
+    XSetIOErrorHandler(EndWithoutDisplay);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Wayland cannot work without this variable, and its library would complain on standard error.
     if (!std::getenv("XDG_RUNTIME_DIR"))
