@@ -1,5 +1,6 @@
 #include "engine/graphics/Bitmap.h"
 
+#include <glm/vector_relational.hpp>
 #include <png.h>
 
 #include <stdexcept>
@@ -14,6 +15,29 @@ std::uint8_t Scale(int value, int numerator, int denominator)
     return static_cast<std::uint8_t>(std::min(255, (value * numerator + denominator / 2) / denominator));
 }
 
+// Without a placement, the file's picture alone.
+std::optional<Bitmap> ReadPng(const std::string& file, const Bitmap::Placement* placement)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str()))
+        return std::nullopt;
+    const glm::ivec2 size(image.width, image.height);
+    const Bitmap::Placement where = placement ? *placement : Bitmap::Placement{size, size, {0, 0}};
+    if (size != where.expected || glm::any(glm::greaterThan(where.corner + size, where.size)))
+    {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(where.size.x, where.size.y);
+    const int rowStride = bitmap.width * int{sizeof(Pixel)}; // in channels of a byte
+    if (!png_image_finish_read(&image, nullptr, &bitmap.At(where.corner.x, where.corner.y), rowStride, nullptr))
+        return std::nullopt;
+    return bitmap;
+}
+
 } // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
@@ -23,16 +47,12 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 std::optional<Bitmap> Bitmap::LoadPng(const std::string& file)
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str()))
-        return std::nullopt;
+    return ReadPng(file, nullptr);
+}
 
-    image.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
-    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr))
-        return std::nullopt;
-    return bitmap;
+std::optional<Bitmap> Bitmap::LoadPng(const std::string& file, const Placement& placement)
+{
+    return ReadPng(file, &placement);
 }
 
 std::string Bitmap::EncodePng() const
@@ -94,16 +114,6 @@ Bitmap Bitmap::Halved() const
         }
     }
     return half;
-}
-
-Bitmap Bitmap::Placed(int newWidth, int newHeight, int left, int top) const
-{
-    Bitmap placed(newWidth, newHeight);
-    const int columns = std::min(width, newWidth - left);
-    const int rows = std::min(height, newHeight - top);
-    for (int y = 0; y < rows; ++y)
-        std::copy_n(&At(0, y), columns, &placed.At(left, top + y));
-    return placed;
 }
 
 Bitmap Bitmap::Extruded() const

@@ -39,8 +39,19 @@ struct Bitmap
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
+    // Where a file's picture goes in a larger, otherwise transparent bitmap, all in pixels.
+    struct Placement
+    {
+        glm::ivec2 expected; // the file's own size
+        glm::ivec2 size;
+        glm::ivec2 corner; // of the file's picture, from the top left
+    };
+
     // Nothing when the file is missing or damaged.
     static std::optional<Bitmap> LoadPng(const std::string& file);
+    // The same read straight into its place, with no copy; nothing too when the file's size is not the one expected or
+    // the picture would not fit.
+    static std::optional<Bitmap> LoadPng(const std::string& file, const Placement& placement);
     // The contents of a PNG file.
     std::string EncodePng() const;
 
@@ -53,8 +64,6 @@ struct Bitmap
 
     // Half the size, rounded up. Only right for premultiplied pixels.
     Bitmap Halved() const;
-    // A transparent bitmap of the given size with this one's top left corner at (left, top).
-    Bitmap Placed(int newWidth, int newHeight, int left, int top) const;
     // One pixel larger on every side, the edges repeated, so that filtering never reaches a neighbour in a page.
     Bitmap Extruded() const;
 };

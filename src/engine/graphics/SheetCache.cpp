@@ -20,7 +20,6 @@ constexpr int kWhiteSide = 4;
 constexpr std::size_t kBudgetBytes = std::size_t{72} << 20;
 // Even over budget, what was drawn this recently stays: it is probably blinking, not gone.
 constexpr unsigned kGraceFrames = 120;
-constexpr int kLeastBlockFromSystem = 256 << 10; // bytes
 
 Region RegionOf(Sheet& sheet, glm::vec2 origin, glm::vec2 size)
 {
@@ -49,15 +48,6 @@ SheetCache& SheetCache::Instance()
     // Never destroyed: at exit the graphics driver has shut down before a static's destructor could talk to it.
     static SheetCache& cache = *std::make_unique<SheetCache>().release();
     return cache;
-}
-
-SheetCache::SheetCache()
-{
-    // Pictures are decoded, copied and handed to the device in blocks of megabytes. By default the allocator keeps
-    // each such block in its heap once one of that size has been freed, so that reading a scene's pictures left tens
-    // of megabytes behind until the frame's end, and a page growing in that frame came on top of them. From a fixed
-    // size on, blocks come from the system and go back to it as soon as they are freed.
-    mallopt(M_MMAP_THRESHOLD, kLeastBlockFromSystem);
 }
 
 Device& SheetCache::GetDevice()
@@ -114,6 +104,7 @@ std::pair<Sheet*, glm::ivec2> SheetCache::RoomFor(glm::ivec2 size, PictureClass 
 
 Region SheetCache::AddAlone(const Bitmap& bitmap)
 {
+    ReturnDecodingSlack();
     Sheet& sheet = NewSheet(GetDevice().CreateTexture({bitmap.width, bitmap.height}), {bitmap.width, bitmap.height});
     mDevice->Upload(sheet.texture.get(), {0, 0}, bitmap);
     return RegionOf(sheet, {0, 0}, sheet.size);
@@ -180,6 +171,7 @@ bool SheetCache::Grow(Sheet& page)
     const std::optional<glm::ivec2> size = Grown(page.size, mDevice->LargestTextureSide());
     if (!size)
         return false;
+    ReturnDecodingSlack();
     Device::TextureHandle texture = mDevice->CreateDrawableTexture(*size);
     mDevice->Copy(page.texture.get(), texture.get(), page.size);
     page.texture = std::move(texture);
@@ -202,6 +194,7 @@ Sheet& SheetCache::NewSheet(Device::TextureHandle texture, glm::ivec2 size)
 
 Sheet& SheetCache::NewPage(PictureClass kind)
 {
+    ReturnDecodingSlack();
     Sheet& page = NewSheet(GetDevice().CreateDrawableTexture({kPageSide, kPageSide}), {kPageSide, kPageSide});
     page.isPage = true;
     page.holds = kind;
@@ -209,6 +202,12 @@ Sheet& SheetCache::NewPage(PictureClass kind)
     const Bitmap white(kWhiteSide, kWhiteSide, {255, 255, 255, 255});
     mDevice->Upload(page.texture.get(), *page.packer.Place(kWhiteSide, kWhiteSide), white);
     return page;
+}
+
+void SheetCache::ReturnDecodingSlack() const
+{
+    if (!IsLoadingLimited())
+        malloc_trim(0);
 }
 
 void SheetCache::Drop(Sheet& sheet)

@@ -44,7 +44,6 @@ class SheetCache
 public:
     // It lives as long as the process: one device serves every run of the engine.
     static SheetCache& Instance();
-    SheetCache();
 
     // Opens a device without a window when there is none yet.
     Device& GetDevice();
@@ -82,6 +81,10 @@ private:
     std::pair<Sheet*, glm::ivec2> RoomFor(glm::ivec2 size, PictureClass kind);
     // Whether the page could grow.
     bool Grow(Sheet& page);
+    // A frame that reads all its pictures at once leaves tens of megabytes of their decoding in the heap, which the
+    // allocator keeps until the frame's end. Before the device takes another big block, they go back to the system, so
+    // that the two never add up. Reading one picture at a time leaves too little to be worth the time.
+    void ReturnDecodingSlack() const;
     static void Drop(Sheet& sheet);
 
     std::unique_ptr<Device> mDevice;

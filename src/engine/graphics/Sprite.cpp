@@ -50,12 +50,10 @@ std::optional<Bitmap> Sprite::ReadPixels() const
 
 std::optional<Bitmap> Sprite::Read(bool premultiplied) const
 {
-    const std::optional<Bitmap> trimmed = Bitmap::LoadPng(mDescription.file);
-    if (!trimmed || glm::ivec2(trimmed->width, trimmed->height) != mDescription.trimSize)
-        return std::nullopt;
-    Bitmap placed = trimmed->Placed(mPixelSize.x, mPixelSize.y, mMargin.x, mMargin.y);
-    if (premultiplied)
-        placed.Premultiply();
+    std::optional<Bitmap> placed =
+        Bitmap::LoadPng(mDescription.file, Bitmap::Placement{mDescription.trimSize, mPixelSize, mMargin});
+    if (placed && premultiplied)
+        placed->Premultiply();
     return placed;
 }
 
